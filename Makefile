@@ -1,0 +1,46 @@
+# Two entry points: `make run` builds and starts the game, `make test` builds
+# and runs every test. Both install the Debian packages they need first.
+
+BUILD_DIR   ?= build
+BUILD_TYPE  ?= RelWithDebInfo
+# The test build runs under AddressSanitizer and UBSan; SANITIZE=OFF turns that off.
+SANITIZE    ?= ON
+JOBS        ?= $(shell nproc)
+
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja \
+	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE)
+
+.PHONY: deps configure build run test bench format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@$(CONFIGURE) > /dev/null
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@ASAN_OPTIONS=$${ASAN_OPTIONS:-detect_leaks=0} ; export ASAN_OPTIONS ; \
+	if [ -x $(BUILD_DIR)/bin/vexley ]; then \
+		$(BUILD_DIR)/bin/vexley ; \
+	else \
+		$(BUILD_DIR)/bin/vexley-analyze --help ; \
+	fi
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks need an optimised build without sanitizers.
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLEY_SANITIZE=OFF > /dev/null
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bin/bench-*; do echo "== $$b"; $$b; done
+
+format:
+	find engine strategy settings session ui app tests bench tools \
+		\( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) build-bench
