@@ -1,0 +1,38 @@
+#pragma once
+
+// Ranks five cards into a pay category and pays a hand.
+
+#include "engine/card.h"
+#include "engine/hand.h"
+#include "engine/pay_tables.h"
+#include "strategy/hand_analysis.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vexley {
+
+// The category of a hand together with the analysis it was ranked from. The
+// game session keeps the dealt hand's analysis for the hold advisor.
+struct Evaluation {
+    std::int32_t category = category::NoWin;
+    HandInfoType analysis;
+};
+
+// Maps an analysis to a pay category 0..9 (first rule that holds: royal,
+// straight flush, four of a kind, full house, flush, straight, trips, two
+// pair, Jacks or better, else no win).
+std::int32_t categoryOf(const HandInfoType& analysis);
+
+// Analyses five cards and ranks them.
+Evaluation evaluateCards(const std::array<Card, kHandSize>& cards);
+
+// Analyses a hand's five cards and ranks them.
+Evaluation evaluateHand(const Hand& hand);
+
+// Sets the hand's category and win under `row`. An inactive hand gets
+// category 0 and keeps its win (the round start has set it to 0); an active
+// hand wins winFor(category, bet).
+void payHand(Hand& hand, const PayTable& row);
+
+} // namespace vexley

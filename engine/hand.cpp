@@ -1,0 +1,93 @@
+#include "engine/hand.h"
+
+#include <utility>
+
+namespace vexley {
+
+void initHand(Hand& hand) {
+    for (Card c = 0; c < kDeckSize; ++c) {
+        hand.deckCards[c] = c;
+    }
+}
+
+void drawCard(Hand& hand, int slot, RandomSource& random) {
+    const std::int32_t i = random.randomBelow(hand.remaining);
+    const Card taken = hand.deckCards[i];
+    hand.slots[slot].card = taken;
+    --hand.remaining;
+    hand.deckCards[i] = hand.deckCards[hand.remaining];
+    hand.deckCards[hand.remaining] = taken;
+}
+
+void dealHands(Hands& hands, RandomSource& random) {
+    Hand& dealer = hands[0];
+    dealer.remaining = kDeckSize;
+    random.reseedFromClock();
+    for (int j = 0; j < kHandSize; ++j) {
+        drawCard(dealer, j, random);
+    }
+    copyDealtCards(hands[1], dealer);
+    copyDealtCards(hands[2], dealer);
+}
+
+void copyDealtCards(Hand& target, const Hand& source) {
+    target.remaining = kDeckSize;
+    for (int j = 0; j < kHandSize; ++j) {
+        const Card c = source.slots[j].card;
+        target.slots[j].card = c;
+        int k = 0;
+        while (k < target.remaining - 1 && target.deckCards[k] != c) {
+            ++k;
+        }
+        // The deck is a permutation and the five dealt cards differ, so c is
+        // among the available cards; the bound above only keeps a broken deck
+        // from being read past its end.
+        --target.remaining;
+        target.deckCards[k] = target.deckCards[target.remaining];
+        target.deckCards[target.remaining] = c;
+    }
+}
+
+void drawReplacements(Hands& hands, const HeldFlags& held, RandomSource& random) {
+    for (Hand& hand : hands) {
+        if (!hand.active) {
+            continue;
+        }
+        for (int j = 0; j < kHandSize; ++j) {
+            if (!held.isHeld(j)) {
+                drawCard(hand, j, random);
+            }
+        }
+    }
+}
+
+void stirDecks(Hands& hands, RandomSource& random) {
+    for (Hand& hand : hands) {
+        const std::int32_t a = random.randomBelow(kDeckSize);
+        const std::int32_t b = random.randomBelow(kDeckSize);
+        std::swap(hand.deckCards[b], hand.deckCards[a]);
+    }
+}
+
+void layoutSlots(Hand& hand, const std::array<SlotRect, kHandSize>& cardRects) {
+    for (int j = 0; j < kHandSize; ++j) {
+        CardSlot& slot = hand.slots[j];
+        const SlotRect& r = cardRects[j];
+        slot.cardRect = r;
+        slot.rankRect = SlotRect::fromSize(r.left + 4, r.top + 6, 37, 30);
+        slot.smallSuitRect = SlotRect::fromSize(r.left + 3, r.top + 38, 35, 34);
+        slot.largeSuitRect = SlotRect::fromSize(r.left + 20, r.top + 79, 53, 52);
+        slot.faceRect = SlotRect::fromSize(r.left + 34, r.top + 4, 59, 74);
+    }
+}
+
+std::array<SlotRect, kHandSize> standardCardRects(int handIndex) {
+    static constexpr std::array<std::int32_t, kHandCount> kTops{320, 149, 0};
+    std::array<SlotRect, kHandSize> rects{};
+    for (int j = 0; j < kHandSize; ++j) {
+        rects[j] = SlotRect::fromSize(102 * j, kTops[handIndex], 95, 136);
+    }
+    return rects;
+}
+
+} // namespace vexley

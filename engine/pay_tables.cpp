@@ -1,0 +1,81 @@
+#include "engine/pay_tables.h"
+
+#include "engine/game_catalogue.h"
+
+namespace vexley {
+
+const std::array<PayTable, 9> basePayTables{{
+    {0, 1, 2, 3, 4, 5, 8, 25, 50, 250, 0, 0, 0, 0},        // Jacks or Better
+    {0, 1, 2, 3, 4, 5, 8, 25, 40, 80, 50, 250, 0, 0},      // Bonus Poker
+    {0, 1, 1, 3, 4, 6, 8, 80, 50, 250, 0, 0, 0, 0},        // Bonus Deluxe
+    {0, 1, 2, 2, 3, 4, 10, 16, 25, 200, 250, 0, 0, 0},     // Deuces Wild
+    {0, 1, 1, 3, 5, 6, 9, 50, 80, 160, 50, 250, 0, 0},     // Double Bonus
+    {0, 1, 1, 3, 4, 6, 9, 50, 80, 160, 160, 400, 50, 250}, // Double Double Bonus
+    {0, 1, 1, 3, 4, 5, 9, 50, 80, 120, 160, 80, 250, 0},   // Super Double Bonus
+    {0, 1, 1, 2, 4, 7, 9, 50, 50, 80, 160, 400, 400, 400}, // Triple Double Bonus
+    {0, 1, 1, 3, 4, 5, 8, 50, 80, 400, 60, 250, 0, 0},     // Super Aces Bonus
+}};
+
+const std::array<std::string_view, 18> payTableNames{
+    "8/5",  "9/6", "8/5", "10/8", "8/6", "8/5", "3/2", "4/3", "9/6",
+    "10/7", "9/6", "9/5", "9/5",  "8/5", "9/7", "9/6", "8/5", "7/5",
+};
+
+PayTable payTableFor(int gameId, bool altPayTable) {
+    PayTable row = basePayTables[gameId];
+    applyAltPayTable(row, gameId, altPayTable);
+    return row;
+}
+
+void applyAltPayTable(PayTable& row, int gameId, bool altPayTable) {
+    if (gameId == game::JacksOrBetter) {
+        row[category::Flush] = altPayTable ? 6 : 5;
+        row[category::FullHouse] = altPayTable ? 9 : 8;
+    } else if (gameId == game::BonusDeluxe) {
+        row[category::Flush] = altPayTable ? 5 : 6;
+    }
+}
+
+std::string_view payTableName(int gameId, bool altPayTable) {
+    return payTableNames[gameId * 2 + (altPayTable ? 1 : 0)];
+}
+
+std::int32_t winFor(const PayTable& row, std::int32_t category, std::int32_t bet) {
+    if (category <= category::NoWin || category >= kPayTableSize) {
+        return 0;
+    }
+    if (category == category::RoyalFlush && bet >= kRoyalBonusBet) {
+        return bet * kRoyalBonusPay;
+    }
+    return bet * row[category];
+}
+
+WinCaption winCaption(std::int32_t category) {
+    static constexpr std::array<std::string_view, kPlayedCategoryCount> kLines{
+        "",      "Pair of Jacks", "Two Pair",    "3 of a Kind",    "Straight",
+        "Flush", "Full House",    "4 of a Kind", "Straight Flush", "Royal Flush",
+    };
+    if (category <= category::NoWin || category >= kPlayedCategoryCount) {
+        return {};
+    }
+    if (category == category::JacksOrBetter) {
+        return WinCaption{2, {kLines[category], "or Better"}};
+    }
+    return WinCaption{1, {kLines[category], {}}};
+}
+
+std::string_view possibleWinName(int gameId, std::int32_t category) {
+    static constexpr std::array<std::string_view, kPlayedCategoryCount> kNames{
+        "",      "Jacks or Better", "Two Pair",    "3 of a Kind",    "Straight",
+        "Flush", "Full House",      "4 of a Kind", "Straight Flush", "Royal Flush",
+    };
+    if (category <= category::NoWin || category >= kPlayedCategoryCount) {
+        return {};
+    }
+    if (category == category::JacksOrBetter && gameId == game::BonusDeluxe) {
+        return "Pair of Jacks or Better";
+    }
+    return kNames[category];
+}
+
+} // namespace vexley

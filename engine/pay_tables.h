@@ -1,0 +1,71 @@
+#pragma once
+
+// Pay tables of the nine games, the alternative table of the two played
+// games, the royal-flush bonus and the category captions.
+//
+// The rows here are constants. The pay table in force is a value: the game
+// session copies its game's row (payTableFor) and switches it with
+// applyAltPayTable, so every caller reads the current row from the session.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vexley {
+
+// Pay categories of the two played games.
+namespace category {
+inline constexpr std::int32_t NoWin = 0;
+inline constexpr std::int32_t JacksOrBetter = 1;
+inline constexpr std::int32_t TwoPair = 2;
+inline constexpr std::int32_t ThreeOfAKind = 3;
+inline constexpr std::int32_t Straight = 4;
+inline constexpr std::int32_t Flush = 5;
+inline constexpr std::int32_t FullHouse = 6;
+inline constexpr std::int32_t FourOfAKind = 7;
+inline constexpr std::int32_t StraightFlush = 8;
+inline constexpr std::int32_t RoyalFlush = 9;
+} // namespace category
+inline constexpr int kPlayedCategoryCount = 10;
+
+// Credits paid per coin for each category index; unused entries are 0.
+inline constexpr int kPayTableSize = 14;
+using PayTable = std::array<std::int32_t, kPayTableSize>;
+
+// The regular row of every game id, indexed by game id.
+extern const std::array<PayTable, 9> basePayTables;
+
+// The row of a game with the alternative table applied or not.
+PayTable payTableFor(int gameId, bool altPayTable);
+
+// Writes the entries the alternative table switches into `row`: Jacks or
+// Better Flush 5 -> 6 and Full House 8 -> 9; Bonus Deluxe Flush 6 -> 5.
+// Rows of other games are left alone.
+void applyAltPayTable(PayTable& row, int gameId, bool altPayTable);
+
+// Names of the two tables of each game ("8/5", "9/6", ...), indexed by
+// game id * 2 + flag.
+extern const std::array<std::string_view, 18> payTableNames;
+std::string_view payTableName(int gameId, bool altPayTable);
+
+// A royal flush pays this per coin from kRoyalBonusBet coins on the hand up.
+inline constexpr std::int32_t kRoyalBonusPay = 800;
+inline constexpr std::int32_t kRoyalBonusBet = 5;
+
+// Credits a hand of `category` wins with `bet` coins under `row`.
+std::int32_t winFor(const PayTable& row, std::int32_t category, std::int32_t bet);
+
+// The caption lines shown over a winning hand: two lines for category 1
+// ("Pair of Jacks" / "or Better"), one for 2..9, none for 0 (never shown).
+struct WinCaption {
+    int lineCount = 0;
+    std::array<std::string_view, 2> lines{};
+};
+WinCaption winCaption(std::int32_t category);
+
+// The name with which a dealt hand that already pays is announced; game 2
+// (Bonus Deluxe) says "Pair of Jacks or Better" for category 1, every other
+// game "Jacks or Better". Empty for category 0 or out of range.
+std::string_view possibleWinName(int gameId, std::int32_t category);
+
+} // namespace vexley
