@@ -1,0 +1,131 @@
+#include "settings/atomic_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace vexley {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const fs::path& path, int error) {
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+// Closes the descriptor and removes the temporary file unless released.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const fs::path& target) : name_(target.string() + ".tmp-XXXXXX") {
+        fd_ = ::mkstemp(name_.data());
+        if (fd_ < 0) {
+            fail("cannot create a temporary file", target, errno);
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!released_) {
+            ::unlink(name_.c_str());
+        }
+    }
+
+    int fd() const { return fd_; }
+    const std::string& name() const { return name_; }
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+    void release() { released_ = true; }
+
+  private:
+    std::string name_;
+    int fd_ = -1;
+    bool released_ = false;
+};
+
+void writeAll(int fd, std::string_view contents, const fs::path& path) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail("cannot write", path, errno);
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd); // best effort: the rename itself has already succeeded
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return std::nullopt;
+    }
+    if (error) {
+        throw fs::filesystem_error("cannot inspect", path, error);
+    }
+    if (!fs::is_regular_file(status)) {
+        fail("not a regular file", path, EISDIR);
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        fail("cannot open", path, errno != 0 ? errno : EACCES);
+    }
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        fail("cannot read", path, EIO);
+    }
+    return contents;
+}
+
+void replaceFileAtomically(const fs::path& requested, std::string_view contents) {
+    fs::path path = requested;
+    std::error_code error;
+    if (fs::is_symlink(path, error)) {
+        path = fs::weakly_canonical(path);
+    }
+    if (path.has_parent_path()) {
+        fs::create_directories(path.parent_path()); // throws filesystem_error
+    }
+
+    TemporaryFile temporary(path);
+    // Keep the permissions of the file being replaced; a new file is private.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(temporary.fd(), existing.st_mode & 07777);
+    }
+    writeAll(temporary.fd(), contents, path);
+    if (::fsync(temporary.fd()) != 0) {
+        fail("cannot flush", path, errno);
+    }
+    if (temporary.close() != 0) {
+        fail("cannot close", path, errno);
+    }
+    if (::rename(temporary.name().c_str(), path.c_str()) != 0) {
+        fail("cannot replace", path, errno);
+    }
+    temporary.release();
+    syncFolder(path.parent_path());
+}
+
+} // namespace vexley

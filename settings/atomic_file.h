@@ -1,0 +1,25 @@
+#pragma once
+
+// Whole-file replacement that never leaves a half-written file behind.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexley {
+
+// The contents of a file; nullopt when it does not exist. Throws
+// std::filesystem::filesystem_error when it exists but cannot be read (a
+// directory, no permission), so that a caller never mistakes an unreadable
+// file for an empty one and overwrites it.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Writes the contents to a temporary file beside `path`, flushes it to the
+// disk and renames it over `path`; the folder is created when missing. On
+// any failure the old file is left untouched, the temporary file removed and
+// std::filesystem::filesystem_error thrown. A symbolic link is followed, so
+// the file it points to is replaced rather than the link.
+void replaceFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+} // namespace vexley

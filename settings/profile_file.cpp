@@ -1,0 +1,92 @@
+#include "settings/profile_file.h"
+
+#include "settings/atomic_file.h"
+#include "settings/ini_document.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace vexley {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Cuts a value to the longest length a read returns without splitting a
+// UTF-8 character.
+std::string limitLength(std::string value) {
+    if (value.size() <= Profile::kMaxValueLength) {
+        return value;
+    }
+    std::size_t length = Profile::kMaxValueLength;
+    while (length > 0 && (static_cast<unsigned char>(value[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    value.resize(length);
+    return value;
+}
+
+std::string singleLine(std::string_view value) {
+    std::string result(value);
+    for (char& c : result) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(fs::path path) : path_(std::move(path)) {}
+
+std::string ProfileFile::readString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+    std::optional<std::string> text;
+    try {
+        text = readWholeFile(path_);
+    } catch (const fs::filesystem_error&) {
+        text.reset();
+    }
+    if (!text) {
+        return std::string(defaultValue);
+    }
+    const auto value = IniDocument(*text).value(section, key);
+    return limitLength(value ? *value : std::string(defaultValue));
+}
+
+void ProfileFile::writeString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+    try {
+        IniDocument document(readWholeFile(path_).value_or(std::string()));
+        document.setValue(section, key, singleLine(value));
+        replaceFileAtomically(path_, document.text());
+    } catch (const fs::filesystem_error&) {
+        throw ProfileWriteError(path_.string());
+    } catch (const std::bad_alloc&) {
+        throw ProfileWriteError(path_.string());
+    }
+}
+
+fs::path settingsFilePath() {
+    const fs::path relative = fs::path("Vexley") / "Vexley.ini";
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
+        const fs::path folder(config);
+        if (folder.is_absolute()) {
+            return folder / relative;
+        }
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        if (const passwd* entry = ::getpwuid(::getuid())) {
+            home = entry->pw_dir;
+        }
+    }
+    if (home && *home) {
+        return fs::path(home) / ".config" / relative;
+    }
+    return "Vexley.ini";
+}
+
+} // namespace vexley

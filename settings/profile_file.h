@@ -1,0 +1,41 @@
+#pragma once
+
+// A profile file on disk: the settings file "Vexley.ini" or a scheme's
+// "Scheme.ini". Each read and each write opens the file by its path, does its
+// work and closes it again, so every operation sees what the previous one
+// wrote, whichever object wrote it. Writes replace the file atomically.
+
+#include "engine/profile.h"
+
+#include <filesystem>
+
+namespace vexley {
+
+class ProfileFile final : public Profile {
+  public:
+    explicit ProfileFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // A missing or unreadable file reads as empty: every key gives its default.
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const override;
+
+    // Throws ProfileWriteError ("Unable to write to <path>") when the file or
+    // its folder cannot be written, or when the file exists but cannot be
+    // read (rewriting it would lose its other contents). The old file is then
+    // left as it was. Line breaks in the value are written as blanks, so a
+    // value can never add lines of its own to the file.
+    void writeString(std::string_view section, std::string_view key,
+                     std::string_view value) override;
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Where the settings file lives: $XDG_CONFIG_HOME/Vexley/Vexley.ini when that
+// variable holds an absolute path, else ~/.config/Vexley/Vexley.ini; without
+// a home folder, "Vexley.ini" in the working directory.
+std::filesystem::path settingsFilePath();
+
+} // namespace vexley
