@@ -1,0 +1,158 @@
+#include "settings/scheme_bitmaps.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cstdint>
+
+namespace vexley {
+
+namespace {
+
+// Decoding never allocates more than this (megabytes), whatever a file's
+// header claims.
+constexpr int kAllocationLimitMb = 64;
+
+std::uint32_t readLe32(const QByteArray& bytes, int offset) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
+    }
+    return value;
+}
+
+std::uint16_t readLe16(const QByteArray& bytes, int offset) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) |
+                                      (static_cast<std::uint8_t>(bytes[offset + 1]) << 8));
+}
+
+// The decoder pads a BMP file whose pixel rows stop early with whatever
+// memory held, so an uncompressed BMP must hold every row its header
+// promises. Answers why the file is unusable, or an empty text.
+QString bmpLayoutFault(const QByteArray& bytes) {
+    constexpr int kFileHeaderSize = 14;
+    if (!bytes.startsWith("BM")) {
+        return {}; // not a BMP: the decoder decides
+    }
+    if (bytes.size() < kFileHeaderSize + 12) {
+        return QStringLiteral("the file is truncated");
+    }
+    const std::uint32_t pixelOffset = readLe32(bytes, 10);
+    const std::uint32_t infoSize = readLe32(bytes, 14);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    if (infoSize == 12) {
+        width = readLe16(bytes, 18);
+        height = readLe16(bytes, 20);
+        bitsPerPixel = readLe16(bytes, 24);
+    } else if (infoSize >= 40 && bytes.size() >= kFileHeaderSize + 40) {
+        width = static_cast<std::int32_t>(readLe32(bytes, 18));
+        height = static_cast<std::int32_t>(readLe32(bytes, 22));
+        bitsPerPixel = readLe16(bytes, 28);
+        compression = readLe32(bytes, 30);
+    } else {
+        return QStringLiteral("the file is truncated or damaged");
+    }
+    height = height < 0 ? -height : height;
+    if (width <= 0 || height <= 0) {
+        return QStringLiteral("the picture has no pixels");
+    }
+    if (width > kMaxSchemeBitmapSide || height > kMaxSchemeBitmapSide) {
+        return QStringLiteral("the picture is too large (%1 x %2)").arg(width).arg(height);
+    }
+    constexpr std::uint32_t kUncompressed = 0;
+    constexpr std::uint32_t kBitFields = 3;
+    if (compression != kUncompressed && compression != kBitFields) {
+        return {}; // run-length data: the decoder checks it as it goes
+    }
+    const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    if (std::int64_t{pixelOffset} + rowBytes * height > bytes.size()) {
+        return QStringLiteral("the file is truncated");
+    }
+    return {};
+}
+
+} // namespace
+
+SchemeBitmapError::SchemeBitmapError(const QString& path, const QString& reason)
+    : std::runtime_error(
+          QStringLiteral("Unable to load the picture %1: %2").arg(path, reason).toStdString()),
+      path_(path) {}
+
+QString builtInBitmapPath(const QString& resourceName) {
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(resourceName);
+}
+
+QImage readBitmapFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw SchemeBitmapError(path, file.errorString());
+    }
+    if (file.size() > qint64{kAllocationLimitMb} * 1024 * 1024) {
+        throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
+    }
+    const QByteArray bytes = file.readAll();
+    if (const QString fault = bmpLayoutFault(bytes); !fault.isEmpty()) {
+        throw SchemeBitmapError(path, fault);
+    }
+
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!reader.canRead()) {
+        throw SchemeBitmapError(path, QStringLiteral("not a picture the game can read"));
+    }
+    const QSize size = reader.size();
+    if (size.isValid() &&
+        (size.width() > kMaxSchemeBitmapSide || size.height() > kMaxSchemeBitmapSide)) {
+        throw SchemeBitmapError(path, QStringLiteral("the picture is too large (%1 x %2)")
+                                          .arg(size.width())
+                                          .arg(size.height()));
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        throw SchemeBitmapError(path, reader.errorString());
+    }
+    return image;
+}
+
+QImage loadBuiltInBitmap(const QString& resourceName) {
+    return readBitmapFile(builtInBitmapPath(resourceName));
+}
+
+QImage loadSchemeBitmap(const QString& schemeFolder, const QString& fileName,
+                        const QString& resourceName) {
+    if (const auto picture = loadOptionalSchemeBitmap(schemeFolder, fileName)) {
+        return *picture;
+    }
+    return loadBuiltInBitmap(resourceName);
+}
+
+std::optional<QImage> loadOptionalSchemeBitmap(const QString& schemeFolder,
+                                               const QString& fileName) {
+    if (schemeFolder.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = schemeFilePath(schemeFolder, fileName);
+    if (!QFileInfo::exists(path)) {
+        return std::nullopt;
+    }
+    return readBitmapFile(path);
+}
+
+SessionBitmaps loadSessionBitmaps(const SchemeCatalogue& catalogue, int index) {
+    const QString folder =
+        index <= 0 ? QString() : QDir(catalogue.schemesFolder()).filePath(catalogue.currentName());
+    return SessionBitmaps{
+        loadSchemeBitmap(folder, QStringLiteral("digitals.bmp"), QStringLiteral("DigitalNumbers")),
+        loadSchemeBitmap(folder, QStringLiteral("CorvishBtns.bmp"), QStringLiteral("CorvishBtns"))};
+}
+
+} // namespace vexley
