@@ -1,0 +1,153 @@
+// vexley-analyze's commands, run on string streams: good answers, and every
+// kind of bad input giving status 2, one line on stderr and nothing on stdout.
+
+#include "tools/analyze/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vexley::analyze {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandIo io{in, out, err};
+    const int status = runAnalyze(args, io);
+    return {status, out.str(), err.str()};
+}
+
+TEST(AnalyzeCommands, GoodAnswers) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"evaluate", "As", "Ks", "Qs", "Js", "10s"}, "9\tRoyal Flush\n"},
+        {{"evaluate", "2c", "5d", "7h", "9s", "Tc"}, "0\tNo Winner\n"},
+        {{"evaluate", "jh", "JD", "4c", "7s", "9d"}, "1\tJacks or Better\n"},
+        {{"advise", "--game", "jacks", "--paytable", "9/6", "Ah", "Kh", "Qh", "7c", "7d"},
+         "13\t3 Royal\t1.3201\t11100\n"},
+        {{"advise", "--paytable=8/5", "--game=jacks", "Ac", "Kd", "Qs", "Js", "4h"},
+         "23\tAKQJ\t0.5938\t11110\n"},
+        {{"advise", "--game", "deluxe", "--paytable", "8/6", "8c", "9d", "Js", "Qh", "3c"},
+         "34\t4 ST, Inside, 2 Hi Cards\t0.4681\t11110\n"},
+        {{"advise", "--game", "deluxe", "--paytable", "8/5", "2c", "5d", "7h", "9s", "Tc"},
+         "47\tRedraw\t0.3211\t00000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(AnalyzeCommands, TablePrintsEveryRowInListFormat) {
+    const struct {
+        std::string game;
+        std::string payTable;
+        std::size_t rows;
+        std::size_t shownRank;
+        std::string shownLine;
+    } cases[] = {
+        {"jacks", "8/5", 45, 23, "   23   AKQJ" + std::string(29, ' ') + "    0.5938"},
+        {"jacks", "9/6", 45, 1, "    1   Pat Royal" + std::string(24, ' ') + "  800.0000"},
+        {"deluxe", "8/6", 47, 47, "   47   Redraw" + std::string(27, ' ') + "    0.3231"},
+        {"deluxe", "8/5", 47, 19,
+         "   19   4 ST, Open, 2345-789T" + std::string(12, ' ') + "    0.6809"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game + " " + c.payTable);
+        const Outcome r = run({"table", "--game", c.game, "--paytable", c.payTable});
+        EXPECT_EQ(r.status, 0);
+        std::istringstream lines(r.out);
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(lines, line);) {
+            rows.push_back(line);
+        }
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows[c.shownRank - 1], c.shownLine);
+    }
+}
+
+TEST(AnalyzeCommands, BadInputIsStatusTwoWithOneErrorLineAndNoOutput) {
+    const struct {
+        std::vector<std::string> args;
+        std::string problem; // part of the error line
+    } cases[] = {
+        {{}, "no command"},
+        {{"shuffle"}, "unknown command \"shuffle\""},
+        {{"evaluate", "As", "Ks", "Qs", "Js"}, "five cards"},
+        {{"evaluate", "As", "Ks", "Qs", "Js", "Ts", "9s"}, "five cards"},
+        {{"evaluate", "As", "Ks", "Qs", "Js", "Xs"}, "\"Xs\""},
+        {{"evaluate", "As", "Ks", "Qs", "Js", "Tx"}, "\"Tx\""},
+        {{"evaluate", "As", "Ks", "Qs", "Js", "as"}, "duplicated card As"},
+        {{"evaluate", "--game", "jacks", "As", "Ks", "Qs", "Js", "Ts"}, "unknown option --game"},
+        {{"advise", "--game", "jacks", "--paytable", "8/6", "As", "Ks", "Qs", "Js", "Ts"},
+         "no pay table \"8/6\""},
+        {{"advise", "--game", "deluxe", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"},
+         "no pay table \"9/6\""},
+        {{"advise", "--game", "keno", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"},
+         "unknown game"},
+        {{"advise", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"}, "missing --game"},
+        {{"advise", "--game", "jacks", "As", "Ks", "Qs", "Js", "Ts"}, "missing --paytable"},
+        {{"advise", "--game", "jacks", "--paytable"}, "needs a value"},
+        {{"advise", "--fast", "--game", "jacks", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"},
+         "unknown option --fast"},
+        {{"table", "--game", "jacks", "--paytable", "9/6", "As"}, "no cards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
+TEST(AnalyzeCommands, StandardInputAnswersEachLineAndReportsBadOnes) {
+    const std::string input = "As Ks Qs Js Ts\n"
+                              "\n"
+                              "7c 7d 7h\n"
+                              "2c,5d,7h,9s,Tc\n"
+                              "Ah Ah Kh Qh Jh\n"
+                              "5h 5d Kc 5s 2c";
+    const Outcome evaluate = run({"evaluate", "-"}, input);
+    EXPECT_EQ(evaluate.status, 2);
+    EXPECT_EQ(evaluate.out, "9\tRoyal Flush\n0\tNo Winner\n3\t3 of a Kind\n");
+    EXPECT_NE(evaluate.err.find("line 3: "), std::string::npos) << evaluate.err;
+    EXPECT_NE(evaluate.err.find("line 5: duplicated card Ah"), std::string::npos) << evaluate.err;
+
+    const Outcome advise =
+        run({"advise", "--game", "deluxe", "--paytable", "8/6", "-"}, "5h 5d Kc 5s 2c\n");
+    EXPECT_EQ(advise.status, 0);
+    EXPECT_EQ(advise.out, "6\tThree of a Kind\t6.5865\t11010\n");
+    EXPECT_EQ(advise.err, "");
+}
+
+TEST(AnalyzeCommands, HelpPrintsUsage) {
+    for (const auto& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"advise", "--help"}}) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 0);
+        for (const Command& command : kCommands) {
+            EXPECT_NE(r.out.find(command.name), std::string::npos) << command.name;
+        }
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+} // namespace
+} // namespace vexley::analyze

@@ -1,0 +1,59 @@
+#pragma once
+
+// The commands of vexley-analyze. Each command lives in its own file
+// cmd_<name>.cpp; adding a command means adding its file, declaring its
+// function here and adding one line to kCommands.
+
+#include <array>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vexley::analyze {
+
+// Where a command reads and writes; the real streams in the program, string
+// streams in the tests.
+struct CommandIo {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2; // bad input: nothing (for it) on stdout
+
+// A command gets the words after its name and returns the exit status.
+using CommandFunction = int (*)(std::span<const std::string> args, CommandIo& io);
+
+struct Command {
+    std::string_view name;
+    std::string_view usage; // synopsis and description lines for --help
+    CommandFunction run;
+};
+
+int runEvaluate(std::span<const std::string> args, CommandIo& io);
+int runAdvise(std::span<const std::string> args, CommandIo& io);
+int runTable(std::span<const std::string> args, CommandIo& io);
+
+inline constexpr std::array kCommands{
+    Command{"evaluate",
+            "evaluate C1 C2 C3 C4 C5 | -\n"
+            "    Print the pay category and hand name: <category>\\t<name>.",
+            runEvaluate},
+    Command{"advise",
+            "advise --game G --paytable P C1 C2 C3 C4 C5 | -\n"
+            "    Print the advised hold: <rank>\\t<row name>\\t<EV>\\t<mask>,\n"
+            "    the mask being five 0/1 digits in dealt order.",
+            runAdvise},
+    Command{"table",
+            "table --game G --paytable P\n"
+            "    Print the strategy table, one row per line.",
+            runTable},
+};
+
+// Runs the command named by args[0]; prints usage for --help.
+int runAnalyze(std::span<const std::string> args, CommandIo& io);
+
+} // namespace vexley::analyze

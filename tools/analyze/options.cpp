@@ -1,0 +1,117 @@
+#include "tools/analyze/options.h"
+
+#include "engine/card_text.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+namespace vexley::analyze {
+
+int reportError(CommandIo& io, std::string_view message) {
+    io.err << kProgramName << ": " << message << '\n';
+    return kExitUsage;
+}
+
+std::optional<std::string_view> CommandLine::option(std::string_view name) const {
+    const auto it = options.find(name);
+    if (it == options.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
+                                            std::initializer_list<std::string_view> known,
+                                            UsageError& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-" || !arg.starts_with('-')) {
+            line.words.push_back(arg);
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            error.message = "unknown option " + name;
+            return std::nullopt;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error.message = "option " + name + " needs a value";
+            return std::nullopt;
+        }
+        if (!line.options.emplace(name, value).second) {
+            error.message = "option " + name + " given twice";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error) {
+    const std::optional<std::string_view> gameName = line.option("--game");
+    if (!gameName) {
+        error.message = "missing --game (jacks or deluxe)";
+        return std::nullopt;
+    }
+    StrategyGame game{};
+    if (*gameName == "jacks") {
+        game = StrategyGame::JacksOrBetter;
+    } else if (*gameName == "deluxe") {
+        game = StrategyGame::BonusDeluxe;
+    } else {
+        error.message = "unknown game \"" + std::string(*gameName) + "\" (jacks or deluxe)";
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> payTable = line.option("--paytable");
+    const std::string choices = game == StrategyGame::JacksOrBetter ? "9/6 or 8/5" : "8/6 or 8/5";
+    if (!payTable) {
+        error.message = "missing --paytable (" + choices + ")";
+        return std::nullopt;
+    }
+    const std::optional<bool> alt = altPayTableFor(game, *payTable);
+    if (!alt) {
+        error.message = "game " + std::string(*gameName) + " has no pay table \"" +
+                        std::string(*payTable) + "\" (" + choices + ")";
+        return std::nullopt;
+    }
+    return GameChoice{game, *alt};
+}
+
+bool readsStandardInput(const std::vector<std::string>& words) {
+    return words.size() == 1 && words.front() == "-";
+}
+
+int answerHands(const std::vector<std::string>& words, CommandIo& io, const HandAnswer& answer) {
+    if (!readsStandardInput(words)) {
+        const auto cards = parseHand(words);
+        if (!cards) {
+            return reportError(io, cards.error);
+        }
+        io.out << answer(*cards.value) << '\n';
+        return kExitOk;
+    }
+    int status = kExitOk;
+    std::string text;
+    for (long lineNumber = 1; std::getline(io.in, text); ++lineNumber) {
+        if (std::all_of(text.begin(), text.end(),
+                        [](unsigned char c) { return std::isspace(c) != 0; })) {
+            continue;
+        }
+        const auto cards = parseHand(std::string_view(text));
+        if (!cards) {
+            status = reportError(io, "line " + std::to_string(lineNumber) + ": " + cards.error);
+            continue;
+        }
+        io.out << answer(*cards.value) << '\n';
+    }
+    return status;
+}
+
+} // namespace vexley::analyze

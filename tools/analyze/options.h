@@ -1,0 +1,66 @@
+#pragma once
+
+// Option parsing and error reporting shared by the vexley-analyze commands.
+
+#include "engine/card.h"
+#include "strategy/strategy_tables.h"
+#include "tools/analyze/commands.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexley::analyze {
+
+inline constexpr std::string_view kProgramName = "vexley-analyze";
+
+// A problem with the command line or an input line, reported as one line on
+// stderr.
+struct UsageError {
+    std::string message;
+};
+
+// Writes "vexley-analyze: <message>" on stderr and returns kExitUsage.
+int reportError(CommandIo& io, std::string_view message);
+
+// A command line split into options ("--name value" or "--name=value") and
+// the other words, in order. "-" on its own is a word (standard input).
+struct CommandLine {
+    std::map<std::string, std::string, std::less<>> options;
+    std::vector<std::string> words;
+
+    std::optional<std::string_view> option(std::string_view name) const;
+};
+
+// Splits args; any option not in `known` is an error, as is a known option
+// without a value or given twice.
+std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
+                                            std::initializer_list<std::string_view> known,
+                                            UsageError& error);
+
+// The game and pay table chosen with --game jacks|deluxe and
+// --paytable 9/6|8/5|8/6 (both required).
+struct GameChoice {
+    StrategyGame game;
+    bool altPayTable;
+};
+std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error);
+
+// Five cards from the words of the command line, or "-": read hands from
+// standard input.
+bool readsStandardInput(const std::vector<std::string>& words);
+
+// Runs `answer` on the five cards given as words, or, with "-", on every
+// non-blank line of standard input, printing one line per good hand. A bad
+// line is reported on stderr with its line number and skipped; the status is
+// then kExitUsage once all lines are done.
+using HandAnswer = std::function<std::string(const std::array<Card, kHandSize>&)>;
+int answerHands(const std::vector<std::string>& words, CommandIo& io, const HandAnswer& answer);
+
+} // namespace vexley::analyze
