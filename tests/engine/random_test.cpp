@@ -1,0 +1,61 @@
+#include "engine/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace vexley {
+namespace {
+
+TEST(RandomSource, ReproducesTheGeneratorBitForBit) {
+    struct Case {
+        std::uint32_t seed;
+        std::vector<std::int32_t> outputs;
+    };
+    // s <- s * 1486058704437 + 1 (mod 2^64); output = bits 32..62 of s.
+    const Case cases[] = {
+        {0, {0, 346, 13854878, 1621890440, 816282396}},
+        {12345, {4271370, 1382990846, 2021515706, 1387358403, 189252802}},
+        {1700000000, {1936972020, 1555558704, 302468342, 1203813388, 2061280112}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        RandomSource random([] { return std::int64_t{0}; });
+        random.seed(c.seed);
+        for (const std::int32_t expected : c.outputs) {
+            EXPECT_EQ(random.next(), expected);
+        }
+    }
+}
+
+TEST(RandomSource, RandomBelowIsTheOutputModN) {
+    RandomSource random([] { return std::int64_t{0}; });
+    random.seed(12345);
+    EXPECT_EQ(random.randomBelow(52), 4271370 % 52);
+    EXPECT_EQ(random.randomBelow(47), 1382990846 % 47);
+    EXPECT_EQ(random.randomBelow(0), 0); // no division by zero
+    EXPECT_EQ(random.randomBelow(1), 0);
+}
+
+TEST(RandomSource, ReseedsFromTheClockSecondsZeroExtended) {
+    std::int64_t now = 0x123456789;
+    RandomSource random([&now] { return now; });
+    random.next();
+    random.reseedFromClock();
+    EXPECT_EQ(random.state(), 0x23456789u);
+
+    now = 0xFFFFFFFF; // top bit set: zero-extended, not sign-extended
+    random.reseedFromClock();
+    EXPECT_EQ(random.state(), 0xFFFFFFFFu);
+}
+
+TEST(RandomSource, SystemClockIsPlausible) {
+    // After 2020-01-01 and before 2200-01-01.
+    const std::int64_t now = RandomSource::systemSeconds();
+    EXPECT_GT(now, 1577836800);
+    EXPECT_LT(now, 7258118400);
+}
+
+} // namespace
+} // namespace vexley
