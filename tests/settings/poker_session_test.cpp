@@ -1,0 +1,203 @@
+#include "engine/poker_session.h"
+#include "settings/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace vexley {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Cards = std::array<Card, kHandSize>;
+constexpr Cards kRoyal = kDefaultRoundCards;
+
+class PokerSessionTest : public ::testing::Test {
+  protected:
+    PokerSessionTest() {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / ("vexley-session-" + std::to_string(seed()));
+        fs::create_directories(folder_);
+    }
+    ~PokerSessionTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path file() const { return folder_ / "Vexley.ini"; }
+    void store(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    std::string stored() const {
+        std::ifstream in(file(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder_;
+};
+
+struct RestoreCase {
+    const char* name;
+    std::string section; // lines of [DrawPoker]
+    bool fallsBack;
+    std::int32_t totalBet = 45;
+    std::array<std::int32_t, 3> bets{15, 15, 15};
+    std::array<Cards, 3> cards{kRoyal, kRoyal, kRoyal};
+    std::uint8_t heldBits = 0x1F;
+    bool alt = false;
+};
+
+const std::string kKings = "LastDrawn1=12,51,40,7,30\nLastDrawn2=12,51,14,2,44\n"
+                           "LastDrawn3=12,51,33,28,9\n";
+const std::array<Cards, 3> kKingsCards{Cards{12, 51, 40, 7, 30}, Cards{12, 51, 14, 2, 44},
+                                       Cards{12, 51, 33, 28, 9}};
+
+TEST_F(PokerSessionTest, RestoreTakesValidRoundsAndFallsBackOnAnyFault) {
+    const std::vector<RestoreCase> cases = {
+        {"no section", "", true},
+        {"saved round",
+         "LastBet=15\n" + kKings + "LastHeld=1,1,0,0,0\nAltPayTable=1\n",
+         false,
+         15,
+         {5, 5, 5},
+         kKingsCards,
+         0x03,
+         true},
+        {"bet 7 splits 3 2 2",
+         "LastBet=7\n" + kKings + "LastHeld=1,1,0,0,0\n",
+         false,
+         7,
+         {3, 2, 2},
+         kKingsCards,
+         0x03},
+        {"bet 1 only on hand 0",
+         "LastBet=1\n" + kKings + "LastHeld=1,1,0,0,0\n",
+         false,
+         1,
+         {1, 0, 0},
+         kKingsCards,
+         0x03},
+        {"bet 99 limited to 60",
+         "LastBet=99\n" + kKings + "LastHeld=1,1,0,0,0\n",
+         false,
+         60,
+         {20, 20, 20},
+         kKingsCards,
+         0x03},
+        {"bet 0 raised to 1",
+         "LastBet=0\n" + kKings + "LastHeld=0,0,0,0,0\n",
+         false,
+         1,
+         {1, 0, 0},
+         kKingsCards,
+         0x00},
+        {"missing bet is 1", kKings + "LastHeld=0,0,0,0,0\n", false, 1, {1, 0, 0}, kKingsCards, 0},
+        {"leading comma and sixth value",
+         "LastBet=3\nLastDrawn1=,1,2,3,4,5,6\nLastDrawn2=1,2,3,4,5\nLastDrawn3=1,,2,3,4,5\n"
+         "LastHeld=1,1,1,1,1\n",
+         false,
+         3,
+         {1, 1, 1},
+         {Cards{1, 2, 3, 4, 5}, Cards{1, 2, 3, 4, 5}, Cards{1, 2, 3, 4, 5}},
+         0x1F},
+        {"four values", "LastBet=9\nLastDrawn2=1,2,3,4\n" + kKings + "LastHeld=0,0,0,0,0\n", true},
+        {"value 52", "LastDrawn1=1,2,3,4,52\n" + kKings + "LastHeld=0,0,0,0,0\n", true},
+        {"negative value", "LastDrawn1=1,2,-3,4,5\n" + kKings + "LastHeld=0,0,0,0,0\n", true},
+        {"card twice", "LastDrawn3=1,2,3,4,4\n" + kKings + "LastHeld=0,0,0,0,0\n", true},
+        {"empty hand", "LastDrawn2=\n" + kKings + "LastHeld=0,0,0,0,0\n", true},
+        {"held card differs", kKings + "LastHeld=0,0,1,0,0\nAltPayTable=1\n", true},
+        {"last held card differs", kKings + "LastHeld=0,0,0,0,1\n", true},
+        {"held needs five flags", kKings + "LastHeld=1,1\n", true},
+        {"no held flags", kKings, true},
+    };
+    for (const RestoreCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        store("[Menu]\nCredits=5\n[DrawPoker]\n" + c.section);
+        ProfileFile settings(file());
+        pokerSession session(settings);
+        session.selectGame(game::JacksOrBetter);
+        EXPECT_EQ(session.restoreLastRound(), c.totalBet);
+        for (int h = 0; h < kHandCount; ++h) {
+            EXPECT_EQ(session.hands[h].bet, c.bets[h]) << "hand " << h;
+            EXPECT_EQ(session.hands[h].active, c.bets[h] > 0) << "hand " << h;
+            EXPECT_EQ(session.hands[h].cards(), c.cards[h]) << "hand " << h;
+            EXPECT_EQ(session.hands[h].remaining, kDeckSize) << "decks are not touched";
+        }
+        EXPECT_EQ(session.held.bits(), c.heldBits);
+        EXPECT_EQ(session.altPayTable, c.alt);
+        EXPECT_EQ(session.payTable, payTableFor(game::JacksOrBetter, c.alt));
+        session.saveAltPayTable();
+    }
+}
+
+TEST_F(PokerSessionTest, DefaultRoundIsAWonRoyalFlushOnEveryHand) {
+    ProfileFile settings(file());
+    pokerSession session(settings);
+    session.selectGame(game::BonusDeluxe);
+    EXPECT_EQ(session.sectionName, "BonusDeluxe");
+    ASSERT_EQ(session.restoreLastRound(), 45);
+    for (int h = 0; h < kHandCount; ++h) {
+        session.payHand(h);
+        EXPECT_EQ(session.hands[h].category, category::RoyalFlush);
+        EXPECT_EQ(session.hands[h].win, 12000);
+    }
+}
+
+TEST_F(PokerSessionTest, SavedRoundComesBackAndAltPayTableIsWrittenLast) {
+    ProfileFile settings(file());
+    {
+        pokerSession session(settings);
+        session.selectGame(game::JacksOrBetter);
+        session.restoreLastRound();
+        session.hands[0].slots[4].card = 0;
+        session.hands[1].slots[3].card = 2;
+        session.held = HeldFlags::fromBits(0x07);
+        session.altPayTable = true;
+        session.saveLastRound(30);
+    }
+    EXPECT_EQ(stored(), "[DrawPoker]\nLastBet=30\nLastDrawn1=39,51,11,23,0\n"
+                        "LastDrawn2=39,51,11,2,35\nLastDrawn3=39,51,11,23,35\n"
+                        "LastHeld=1,1,1,0,0\nAltPayTable=1\n");
+
+    pokerSession again(settings);
+    again.selectGame(game::JacksOrBetter);
+    EXPECT_EQ(again.restoreLastRound(), 30);
+    EXPECT_EQ(again.hands[0].cards(), (Cards{39, 51, 11, 23, 0}));
+    EXPECT_EQ(again.hands[1].cards(), (Cards{39, 51, 11, 2, 35}));
+    EXPECT_EQ(again.held.bits(), 0x07);
+    EXPECT_TRUE(again.altPayTable);
+    EXPECT_EQ(again.payTable[category::FullHouse], 9);
+}
+
+TEST_F(PokerSessionTest, ClosingWithoutABetWritesOnlyAltPayTable) {
+    store("[DrawPoker]\nLastBet=7\n");
+    ProfileFile settings(file());
+    {
+        pokerSession session(settings);
+        session.selectGame(game::JacksOrBetter);
+        session.restoreLastRound();
+        session.saveLastRound(0);
+    }
+    EXPECT_EQ(stored(), "[DrawPoker]\nLastBet=7\nAltPayTable=0\n");
+}
+
+TEST_F(PokerSessionTest, FailedWriteAtCloseReachesTheHandler) {
+    fs::create_directories(file()); // the settings path is a folder: every write fails
+    ProfileFile settings(file());
+    std::string reported;
+    {
+        pokerSession session(settings);
+        session.selectGame(game::JacksOrBetter);
+        EXPECT_THROW(session.saveLastRound(5), ProfileWriteError);
+        session.setWriteErrorHandler(
+            [&](const ProfileWriteError& error) { reported = error.what(); });
+    }
+    EXPECT_EQ(reported, "Unable to write to " + file().string());
+}
+
+} // namespace
+} // namespace vexley
