@@ -1,0 +1,375 @@
+#include "strategy/exact_analyzer.h"
+
+#include "strategy/deal_classes.h"
+#include "strategy/draw_counter.h"
+#include "strategy/hand_analysis.h"
+#include "strategy/hold_advisor.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cassert>
+#include <numeric>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace vexley {
+
+using analyzer::CategoryCounts;
+using analyzer::kCategories;
+using analyzer::kDrawScale;
+
+namespace {
+
+__extension__ using WideInt = __int128;
+
+// kDrawScale / C(47, 5 - held): what one draw of a hold weighs when draws of
+// holds of different sizes are put on one scale.
+constexpr std::array<std::int64_t, kHandSize + 1> kDrawWeight = [] {
+    std::array<std::int64_t, kHandSize + 1> weight{};
+    for (int held = 0; held <= kHandSize; ++held) {
+        weight[held] = kDrawScale / analyzer::detail::kBinomials.c[47][kHandSize - held];
+    }
+    return weight;
+}();
+
+// Removes from every hold's row the hands that contain a discarded card, by
+// inclusion-exclusion: row[S] holds the hands containing S on entry and the
+// hands containing S and no other dealt card on return.
+template <typename Row> void excludeDiscards(std::array<Row, kHoldCount>& rows) {
+    for (int bit = 0; bit < kHandSize; ++bit) {
+        const unsigned stride = 1u << bit;
+        for (unsigned base = 0; base < kHoldCount; base += 2 * stride) {
+            for (unsigned mask = base; mask < base + stride; ++mask) {
+                if constexpr (std::is_integral_v<Row>) {
+                    rows[mask] -= rows[mask + stride];
+                } else {
+                    for (std::size_t c = 0; c < rows[mask].size(); ++c) {
+                        rows[mask][c] -= rows[mask + stride][c];
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Outcome counts of the 32 holds of a deal given in ascending card order;
+// bit i of the index holds the i-th lowest card.
+using OutcomeRows = analyzer::SubsetRows;
+
+void countOutcomes(const analyzer::SubsetTables& tables,
+                   const std::array<Card, kHandSize>& ascending, OutcomeRows& rows) {
+    tables.countsForSubsets(analyzer::subsetIndices(ascending), rows);
+    rows[kHoldCount - 1].fill(0);
+    rows[kHoldCount - 1][analyzer::categoryOfFive(ascending)] = 1;
+    excludeDiscards(rows);
+}
+
+// Outcome counts of one hold of a deal: the hands containing the held cards,
+// less those containing discards, by inclusion-exclusion over the subsets of
+// the discards.
+void countHold(const analyzer::SubsetTables& tables, const analyzer::SubsetIndices& indices,
+               int dealtCategory, unsigned mask, std::array<std::int32_t, 16>& outcomes) {
+    outcomes.fill(0);
+    const unsigned discards = (kHoldCount - 1) & ~mask;
+    for (unsigned extra = discards;; extra = (extra - 1) & discards) {
+        const unsigned set = mask | extra;
+        const std::int32_t sign = analyzer::kSubsetSize[extra] % 2 == 0 ? 1 : -1;
+        if (set == kHoldCount - 1) {
+            outcomes[dealtCategory] += sign;
+        } else {
+            tables.addCounts(set, indices, sign, outcomes.data());
+        }
+        if (extra == 0) {
+            break;
+        }
+    }
+}
+
+// One hold on the common scale, for ranking.
+struct Candidate {
+    unsigned mask = 0;
+    int held = 0;
+    std::int64_t scaledWin = 0;
+    const std::int32_t* outcomes = nullptr;
+};
+
+// The ranking rule: value, then the higher categories, then more cards kept,
+// then the leftmost held position.
+bool ranksAbove(const Candidate& a, const Candidate& b) {
+    if (a.scaledWin != b.scaledWin) {
+        return a.scaledWin > b.scaledWin;
+    }
+    for (int c = kCategories - 1; c >= 0; --c) {
+        const std::int64_t left = a.outcomes[c] * kDrawWeight[a.held];
+        const std::int64_t right = b.outcomes[c] * kDrawWeight[b.held];
+        if (left != right) {
+            return left > right;
+        }
+    }
+    if (a.held != b.held) {
+        return a.held > b.held;
+    }
+    const unsigned differ = a.mask ^ b.mask;
+    return differ != 0 && (a.mask & (differ & (0u - differ))) != 0;
+}
+
+std::int64_t winOver(const RoundPays& pays, const std::int32_t* outcomes) {
+    std::int64_t win = 0;
+    for (int c = 0; c < kCategories; ++c) {
+        win += pays.credits[c] * outcomes[c];
+    }
+    return win;
+}
+
+Candidate candidateFor(const RoundPays& pays, unsigned mask, const std::int32_t* outcomes) {
+    const int held = analyzer::kSubsetSize[mask];
+    return Candidate{mask, held, winOver(pays, outcomes) * kDrawWeight[held], outcomes};
+}
+
+// Builds the ranked list from outcome rows indexed in some card order;
+// `toDealt` maps that order's positions to dealt positions.
+HandValues rankHolds(const RoundPays& pays, const OutcomeRows& rows,
+                     const std::array<int, kHandSize>& toDealt) {
+    std::array<Candidate, kHoldCount> candidates{};
+    for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+        unsigned dealtMask = 0;
+        for (int i = 0; i < kHandSize; ++i) {
+            if ((mask >> i) & 1u) {
+                dealtMask |= 1u << toDealt[i];
+            }
+        }
+        candidates[mask] = candidateFor(pays, dealtMask, rows[mask].data());
+    }
+    std::sort(candidates.begin(), candidates.end(), ranksAbove);
+
+    HandValues values;
+    for (int i = 0; i < kHoldCount; ++i) {
+        const Candidate& from = candidates[i];
+        HoldValue& hold = values.holds[i];
+        hold.mask = from.mask;
+        hold.heldCount = from.held;
+        hold.draws = analyzer::binomial(47, kHandSize - from.held);
+        for (int c = 0; c < kCategories; ++c) {
+            hold.outcomes[c] = from.outcomes[c];
+        }
+        hold.totalWin = winOver(pays, from.outcomes);
+        hold.expectedValue = static_cast<double>(hold.totalWin) /
+                             (static_cast<double>(hold.draws) * static_cast<double>(pays.coins));
+    }
+    return values;
+}
+
+// What one strategy has added up so far.
+struct Tally {
+    CategoryCounts finals{};
+    WideInt win = 0;
+
+    void add(const Candidate& hold, std::int64_t weight) {
+        for (int c = 0; c < kCategories; ++c) {
+            finals[c] += weight * hold.outcomes[c] * kDrawWeight[hold.held];
+        }
+        win += static_cast<WideInt>(weight) * hold.scaledWin;
+    }
+    void add(const Tally& other) {
+        for (int c = 0; c < kCategories; ++c) {
+            finals[c] += other.finals[c];
+        }
+        win += other.win;
+    }
+    StrategyReturn result(std::int64_t coins) const {
+        StrategyReturn r;
+        r.finals = finals;
+        r.totalWin = static_cast<long double>(win);
+        r.coins = coins;
+        return r;
+    }
+};
+
+unsigned maskOf(const HeldFlags& flags) {
+    unsigned mask = 0;
+    for (int i = 0; i < kHandSize; ++i) {
+        mask |= flags[i] ? 1u << i : 0u;
+    }
+    return mask;
+}
+
+} // namespace
+
+RoundPays handPays(const PayTable& row, int bet) {
+    RoundPays pays;
+    pays.coins = bet;
+    for (int c = 0; c < kCategories; ++c) {
+        pays.credits[c] = winFor(row, c, bet);
+    }
+    return pays;
+}
+
+RoundPays roundPays(const PayTable& row, const std::array<int, kRoundHands>& bets) {
+    RoundPays pays;
+    for (const int bet : bets) {
+        if (bet <= 0) {
+            continue;
+        }
+        const RoundPays hand = handPays(row, bet);
+        pays.coins += hand.coins;
+        for (int c = 0; c < kCategories; ++c) {
+            pays.credits[c] += hand.credits[c];
+        }
+    }
+    return pays;
+}
+
+const HoldValue& HandValues::forMask(unsigned mask) const {
+    const auto found = std::find_if(holds.begin(), holds.end(),
+                                    [mask](const HoldValue& hold) { return hold.mask == mask; });
+    assert(found != holds.end());
+    return *found;
+}
+
+double StrategyReturn::returnRate() const {
+    return static_cast<double>(totalWin / (static_cast<long double>(kTotalFinals) * coins));
+}
+
+HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays) {
+    OutcomeRows rows{};
+    for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+        const CategoryCounts counts = analyzer::countDraws(dealt, mask);
+        for (int c = 0; c < kCategories; ++c) {
+            rows[mask][c] = static_cast<std::int32_t>(counts[c]);
+        }
+    }
+    return rankHolds(pays, rows, {0, 1, 2, 3, 4});
+}
+
+ExactAnalyzer::ExactAnalyzer(int threads)
+    : tables_(analyzer::SubsetTables::build(threads)), threads_(std::max(1, threads)) {}
+
+int ExactAnalyzer::defaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores, 1u, 8u));
+}
+
+HandValues ExactAnalyzer::analyzeHand(const std::array<Card, kHandSize>& dealt,
+                                      const RoundPays& pays) const {
+    std::array<int, kHandSize> order{0, 1, 2, 3, 4};
+    std::sort(order.begin(), order.end(), [&dealt](int a, int b) { return dealt[a] < dealt[b]; });
+    std::array<Card, kHandSize> ascending{};
+    for (int i = 0; i < kHandSize; ++i) {
+        ascending[i] = dealt[order[i]];
+    }
+    OutcomeRows rows;
+    countOutcomes(tables_, ascending, rows);
+    return rankHolds(pays, rows, order);
+}
+
+PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
+                                              const PayTableOptions& options) const {
+    const std::vector<analyzer::DealClass> classes = analyzer::dealClasses();
+    constexpr std::size_t kChunk = 256;
+    std::atomic<std::size_t> nextChunk{0};
+    std::atomic<std::size_t> done{0};
+
+    struct Tallies {
+        Tally optimal;
+        Tally advisor;
+    };
+    std::vector<Tallies> tallies(static_cast<std::size_t>(threads_));
+
+    const analyzer::SubsetTables::Values values = tables_.values(pays.credits, threads_);
+    const auto work = [&](int worker) {
+        Tallies& mine = tallies[static_cast<std::size_t>(worker)];
+        std::array<std::int64_t, kHoldCount> wins{};
+        std::array<std::int32_t, 16> outcomes{};
+        std::array<std::int32_t, 16> rival{};
+        for (;;) {
+            const std::size_t from = nextChunk.fetch_add(kChunk);
+            if (from >= classes.size()) {
+                break;
+            }
+            const std::size_t to = std::min(classes.size(), from + kChunk);
+            for (std::size_t i = from; i < to; ++i) {
+                const analyzer::DealClass& deal = classes[i];
+                // What each hold wins over its draws, by inclusion-exclusion
+                // on the one-value tables.
+                const int dealtCategory = analyzer::categoryOfFive(deal.cards);
+                const analyzer::SubsetIndices indices = analyzer::subsetIndices(deal.cards);
+                values.valuesForSubsets(indices, wins);
+                wins[kHoldCount - 1] = pays.credits[dealtCategory];
+                excludeDiscards(wins);
+                std::array<std::int64_t, kHoldCount> scaled{};
+                for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+                    scaled[mask] = wins[mask] * kDrawWeight[analyzer::kSubsetSize[mask]];
+                }
+                if (options.optimal) {
+                    unsigned best = 0;
+                    for (unsigned mask = 1; mask < kHoldCount; ++mask) {
+                        best = scaled[mask] > scaled[best] ? mask : best;
+                    }
+                    const std::int64_t bestWin = scaled[best];
+                    const bool tied = std::count(scaled.begin(), scaled.end(), bestWin) > 1;
+                    countHold(tables_, indices, dealtCategory, best, outcomes);
+                    Candidate chosen{best, analyzer::kSubsetSize[best], bestWin, outcomes.data()};
+                    if (tied) {
+                        // Exactly equal values: the ranking rule decides.
+                        for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+                            const int held = analyzer::kSubsetSize[mask];
+                            if (mask == chosen.mask || scaled[mask] != bestWin) {
+                                continue;
+                            }
+                            countHold(tables_, indices, dealtCategory, mask, rival);
+                            const Candidate other{mask, held, bestWin, rival.data()};
+                            if (ranksAbove(other, chosen)) {
+                                outcomes = rival;
+                                chosen = Candidate{mask, held, bestWin, outcomes.data()};
+                            }
+                        }
+                    }
+                    mine.optimal.add(chosen, deal.weight);
+                }
+                if (options.advisorTable) {
+                    const HoldAdvice advice =
+                        adviseHold(analyseHand(deal.cards), *options.advisorTable);
+                    const unsigned mask = maskOf(advice.advisedHold);
+                    const int held = analyzer::kSubsetSize[mask];
+                    countHold(tables_, indices, dealtCategory, mask, outcomes);
+                    mine.advisor.add(Candidate{mask, held, scaled[mask], outcomes.data()},
+                                     deal.weight);
+                }
+            }
+            const std::size_t finished = done.fetch_add(to - from) + (to - from);
+            if (worker == 0 && options.progress) {
+                options.progress(static_cast<double>(finished) /
+                                 static_cast<double>(classes.size()));
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int worker = 1; worker < threads_; ++worker) {
+            helpers.emplace_back(work, worker);
+        }
+        work(0);
+    }
+    if (options.progress) {
+        options.progress(1.0);
+    }
+
+    Tally optimal;
+    Tally advisor;
+    for (const Tallies& part : tallies) {
+        optimal.add(part.optimal);
+        advisor.add(part.advisor);
+    }
+    PayTableReturn result;
+    if (options.optimal) {
+        result.optimal = optimal.result(pays.coins);
+    }
+    if (options.advisorTable) {
+        result.advisor = advisor.result(pays.coins);
+    }
+    return result;
+}
+
+} // namespace vexley

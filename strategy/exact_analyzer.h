@@ -1,0 +1,121 @@
+#pragma once
+
+// The exact analyzer: the expected value of every hold of a dealt hand, and
+// the return of a whole pay table with perfect play and with the built-in
+// advisor, counted over every possible draw (no sampling).
+//
+// A hold's value is what the round wins on average: each active hand draws
+// from its own deck, so the three hands' wins add up and a hold is worth the
+// sum over active hands of what the hand wins at its own bet. Values are
+// given per coin bet in the round.
+//
+// Ties between holds of exactly equal value are broken by a fixed rule, in
+// this order: the hold that ends in the higher categories more often
+// (compared from the royal flush down, draws of different sizes weighed on
+// one scale), then the hold that keeps more cards, then the hold whose first
+// held position is further left. The first two steps do not depend on the
+// order of the cards or the names of the suits, so the whole-table counts do
+// not either.
+
+#include "engine/card.h"
+#include "engine/pay_tables.h"
+#include "strategy/analyzer_tables.h"
+#include "strategy/strategy_tables.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vexley {
+
+inline constexpr int kHoldCount = 32;
+inline constexpr int kRoundHands = 3;
+
+// What a round wins for each final category (the same category in every
+// active hand) and the coins it bets.
+struct RoundPays {
+    std::array<std::int64_t, kPlayedCategoryCount> credits{};
+    std::int64_t coins = 0;
+};
+
+// One hand with `bet` coins (1..20) under `row`, paid as winFor pays it.
+RoundPays handPays(const PayTable& row, int bet);
+
+// A round of three hands with the given bets (0..20 each; 0 = the hand sits
+// out): the sum of what each active hand wins.
+RoundPays roundPays(const PayTable& row, const std::array<int, kRoundHands>& bets);
+
+// One hold of the dealt hand and what its draws give.
+struct HoldValue {
+    unsigned mask = 0;                   // bit i set: the card at dealt position i is held
+    int heldCount = 0;                   // cards held
+    std::int64_t draws = 0;              // possible draws: C(47, 5 - heldCount)
+    analyzer::CategoryCounts outcomes{}; // draws ending in each category
+    std::int64_t totalWin = 0;           // credits won over all the draws
+    double expectedValue = 0;            // credits won per coin bet, on average
+};
+
+// The 32 holds of a dealt hand, best first.
+struct HandValues {
+    std::array<HoldValue, kHoldCount> holds{};
+
+    const HoldValue& best() const { return holds[0]; }
+    const HoldValue& forMask(unsigned mask) const;
+};
+
+// The holds of one hand counted without prepared tables. For a single
+// question (a cold start); repeated questions are faster with ExactAnalyzer.
+HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays);
+
+// Final-hand counts of one strategy over all 2,598,960 deals. Every deal is
+// counted as kDrawScale draws (its C(47, 5 - held) draws each weigh
+// kDrawScale / C(47, 5 - held)), so the counts are whole numbers out of
+// kTotalFinals.
+struct StrategyReturn {
+    static constexpr std::int64_t kDeals = 2'598'960;
+    static constexpr std::int64_t kTotalFinals = kDeals * analyzer::kDrawScale;
+
+    analyzer::CategoryCounts finals{};
+    long double totalWin = 0; // credits won over all kTotalFinals final hands
+    std::int64_t coins = 1;
+
+    // The return: credits won per credit bet (1.0 = 100 %).
+    double returnRate() const;
+};
+
+struct PayTableReturn {
+    std::optional<StrategyReturn> optimal;
+    std::optional<StrategyReturn> advisor;
+};
+
+// Options of a whole-table analysis.
+struct PayTableOptions {
+    bool optimal = true;                       // play every deal its best hold
+    std::optional<StrategyTable> advisorTable; // also play it as the advisor holds it
+    // Called now and then with the share done (0..1), always from the
+    // calling thread.
+    std::function<void(double)> progress;
+};
+
+// The analyzer with its tables prepared (about 5 MB, built in a few
+// milliseconds on two threads). Read-only after construction: one analyzer
+// may answer from several threads at once.
+class ExactAnalyzer {
+  public:
+    explicit ExactAnalyzer(int threads = defaultThreads());
+
+    HandValues analyzeHand(const std::array<Card, kHandSize>& dealt, const RoundPays& pays) const;
+
+    // Every deal played under `pays`.
+    PayTableReturn analyzePayTable(const RoundPays& pays, const PayTableOptions& options) const;
+
+    static int defaultThreads();
+
+  private:
+    analyzer::SubsetTables tables_;
+    int threads_;
+};
+
+} // namespace vexley
