@@ -11,6 +11,9 @@ void initHand(Hand& hand) {
 }
 
 void drawCard(Hand& hand, int slot, RandomSource& random) {
+    if (hand.remaining <= 0) {
+        return; // an exhausted deck has nothing to give (a round never gets here)
+    }
     const std::int32_t i = random.randomBelow(hand.remaining);
     const Card taken = hand.deckCards[i];
     hand.slots[slot].card = taken;
@@ -36,12 +39,16 @@ void copyDealtCards(Hand& target, const Hand& source) {
         const Card c = source.slots[j].card;
         target.slots[j].card = c;
         int k = 0;
-        while (k < target.remaining - 1 && target.deckCards[k] != c) {
+        while (k < target.remaining && target.deckCards[k] != c) {
             ++k;
         }
-        // The deck is a permutation and the five dealt cards differ, so c is
-        // among the available cards; the bound above only keeps a broken deck
-        // from being read past its end.
+        // The deck is a permutation and five dealt cards differ, so c is
+        // always among the available cards. Should a source ever repeat a
+        // card, the repeat is not removed a second time: the deck stays a
+        // permutation.
+        if (k == target.remaining) {
+            continue;
+        }
         --target.remaining;
         target.deckCards[k] = target.deckCards[target.remaining];
         target.deckCards[target.remaining] = c;

@@ -191,6 +191,29 @@ TEST(Deck, StaysAPermutationThroughManyRounds) {
     }
 }
 
+TEST(Deck, BrokenInputNeverCorruptsTheDeck) {
+    // A source hand that repeats a card removes it once.
+    Table t;
+    Hand source;
+    const std::array<Card, kHandSize> repeated{7, 7, 9, 10, 11};
+    for (int j = 0; j < kHandSize; ++j) {
+        source.slots[j].card = repeated[j];
+    }
+    copyDealtCards(t.hands[1], source);
+    EXPECT_TRUE(isPermutation(t.hands[1].deckCards));
+    EXPECT_EQ(t.hands[1].remaining, 48);
+    EXPECT_EQ(t.hands[1].cards(), repeated);
+
+    // An exhausted deck gives nothing.
+    Hand& empty = t.hands[2];
+    empty.remaining = 0;
+    empty.slots[0].card = 5;
+    drawCard(empty, 0, t.random);
+    EXPECT_EQ(empty.remaining, 0);
+    EXPECT_EQ(empty.slots[0].card, 5);
+    EXPECT_TRUE(isPermutation(empty.deckCards));
+}
+
 TEST(HeldFlags, SetToggleAndClear) {
     HeldFlags held;
     held.setHeld(1, true);
