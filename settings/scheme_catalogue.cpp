@@ -82,6 +82,16 @@ QString SchemeCatalogue::currentFolderPath() const {
     return isBuiltInLook() ? QString() : QDir(schemesFolder_).filePath(current_);
 }
 
+QString SchemeCatalogue::schemeIniPath(int index) const {
+    const QString folder = folderPath(index);
+    return folder.isEmpty() ? QString() : schemeFilePath(folder, kSchemeIniName);
+}
+
+QString SchemeCatalogue::currentSchemeIniPath() const {
+    const QString folder = currentFolderPath();
+    return folder.isEmpty() ? QString() : schemeFilePath(folder, kSchemeIniName);
+}
+
 QString schemeFilePath(const QString& folder, const QString& fileName) {
     const QDir dir(folder);
     const QString exact = dir.filePath(fileName);

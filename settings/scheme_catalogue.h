@@ -54,6 +54,11 @@ class SchemeCatalogue {
     // The current scheme's folder; empty under the built-in look.
     QString currentFolderPath() const;
 
+    // The "Scheme.ini" of the scheme at `index`, or of the current scheme;
+    // empty for the built-in look.
+    QString schemeIniPath(int index) const;
+    QString currentSchemeIniPath() const;
+
   private:
     QString schemesFolder_;
     QStringList names_{kBuiltInSchemeName};

@@ -103,9 +103,11 @@ TEST_F(SchemeFolderTest, SelectingTheCurrentSchemeChangesNothing) {
     EXPECT_TRUE(catalogue.select(1));
     EXPECT_EQ(catalogue.currentName(), "Neon");
     EXPECT_EQ(catalogue.currentFolderPath(), QDir(root()).filePath("Neon"));
+    EXPECT_EQ(catalogue.currentSchemeIniPath(), QDir(root()).filePath("Neon/Scheme.ini"));
     EXPECT_FALSE(catalogue.select(1));
     EXPECT_TRUE(catalogue.select(0));
     EXPECT_TRUE(catalogue.currentFolderPath().isEmpty());
+    EXPECT_TRUE(catalogue.currentSchemeIniPath().isEmpty());
 }
 
 TEST(AreaRectangleTest, ParsesFourLenientNumbers) {
