@@ -36,6 +36,8 @@ struct Command {
 int runEvaluate(std::span<const std::string> args, CommandIo& io);
 int runAdvise(std::span<const std::string> args, CommandIo& io);
 int runTable(std::span<const std::string> args, CommandIo& io);
+int runHolds(std::span<const std::string> args, CommandIo& io);
+int runReturn(std::span<const std::string> args, CommandIo& io);
 
 inline constexpr std::array kCommands{
     Command{"evaluate",
@@ -51,6 +53,22 @@ inline constexpr std::array kCommands{
             "table --game G --paytable P\n"
             "    Print the strategy table, one row per line.",
             runTable},
+    Command{"holds",
+            "holds --game G (--paytable P | --pays LIST) [--coins N | --bets A,B,C]\n"
+            "      C1 C2 C3 C4 C5 | -\n"
+            "    Print the exact value of all 32 holds, best first, one per line:\n"
+            "    <EV per coin>\\t<mask>\\t<held cards>, and \\tadvisor on the advisor's hold.\n"
+            "    --coins N: one hand of N coins (1..20, default 5); --bets A,B,C: a round\n"
+            "    of three hands, each drawing from its own deck. --pays: the pay per coin\n"
+            "    of categories 0..9 (a royal pays 800 per coin from 5 coins, as in the game).",
+            runHolds},
+    Command{"return",
+            "return --game G (--paytable P | --pays LIST) [--coins N]\n"
+            "      [--strategy optimal|advisor]\n"
+            "    Print the exact return over all deals with perfect play and with the\n"
+            "    advisor (both unless --strategy picks one), and each final hand's count,\n"
+            "    probability and 1 in N.",
+            runReturn},
 };
 
 // Runs the command named by args[0]; prints usage for --help.

@@ -1,0 +1,145 @@
+#include "tools/analyze/pay_choice.h"
+
+#include "engine/game_catalogue.h"
+
+#include <charconv>
+#include <vector>
+
+namespace vexley::analyze {
+namespace {
+
+constexpr int kDefaultCoins = 5;
+
+// Whole numbers separated by commas; nothing when any part is not one.
+std::optional<std::vector<long>> parseNumberList(std::string_view text) {
+    std::vector<long> numbers;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        long value = 0;
+        const auto [end, problem] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || problem != std::errc{} || end != part.data() + part.size()) {
+            return std::nullopt;
+        }
+        numbers.push_back(value);
+        if (comma == std::string_view::npos) {
+            return numbers;
+        }
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<StrategyGame> parseGameName(const CommandLine& line, UsageError& error) {
+    const std::optional<std::string_view> name = line.option("--game");
+    if (!name) {
+        error.message = "missing --game (jacks or deluxe)";
+        return std::nullopt;
+    }
+    if (*name == "jacks") {
+        return StrategyGame::JacksOrBetter;
+    }
+    if (*name == "deluxe") {
+        return StrategyGame::BonusDeluxe;
+    }
+    error.message = "unknown game \"" + std::string(*name) + "\" (jacks or deluxe)";
+    return std::nullopt;
+}
+
+int gameIdOf(StrategyGame game) {
+    return game == StrategyGame::JacksOrBetter ? game::JacksOrBetter : game::BonusDeluxe;
+}
+
+std::string gameName(StrategyGame game) {
+    return game == StrategyGame::JacksOrBetter ? "Jacks or Better" : "Bonus Deluxe";
+}
+
+} // namespace
+
+std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error) {
+    const std::optional<std::string_view> pays = line.option("--pays");
+    PayChoice choice;
+    StrategyGame game{};
+    if (line.option("--paytable") || !pays) {
+        const std::optional<GameChoice> named = parseGameChoice(line, error);
+        if (!named) {
+            return std::nullopt;
+        }
+        game = named->game;
+        choice.advisorTable = strategyTable(game, named->altPayTable);
+        choice.row = payTableFor(gameIdOf(game), named->altPayTable);
+        choice.description = gameName(game) + ' ' + std::string(choice.advisorTable->payTable);
+    } else {
+        const std::optional<StrategyGame> named = parseGameName(line, error);
+        if (!named) {
+            return std::nullopt;
+        }
+        game = *named;
+    }
+    choice.gameId = gameIdOf(game);
+    if (!pays) {
+        return choice;
+    }
+
+    const std::optional<std::vector<long>> numbers = parseNumberList(*pays);
+    if (!numbers || numbers->size() != kPlayedCategoryCount) {
+        error.message = "--pays needs ten whole numbers separated by commas, the pay per coin of "
+                        "categories 0 to 9";
+        return std::nullopt;
+    }
+    choice.row = PayTable{};
+    for (int c = 0; c < kPlayedCategoryCount; ++c) {
+        const long pay = (*numbers)[static_cast<std::size_t>(c)];
+        if (pay < 0 || pay > kMaxCustomPay) {
+            error.message = "--pays: pay " + std::to_string(pay) + " of category " +
+                            std::to_string(c) + " is outside 0.." + std::to_string(kMaxCustomPay);
+            return std::nullopt;
+        }
+        choice.row[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(pay);
+    }
+    if (choice.row[category::NoWin] != 0) {
+        error.message = "--pays: category 0 (no win) cannot pay";
+        return std::nullopt;
+    }
+    choice.description = gameName(game) + ", pays " + std::string(*pays);
+    if (choice.advisorTable) {
+        choice.description +=
+            " (advisor: " + std::string(choice.advisorTable->payTable) + " table)";
+    }
+    return choice;
+}
+
+std::optional<int> parseCoins(const CommandLine& line, UsageError& error) {
+    const std::optional<std::string_view> text = line.option("--coins");
+    if (!text) {
+        return kDefaultCoins;
+    }
+    const std::optional<std::vector<long>> numbers = parseNumberList(*text);
+    if (!numbers || numbers->size() != 1 || numbers->front() < 1 || numbers->front() > kMaxBet) {
+        error.message = "--coins needs a whole number from 1 to " + std::to_string(kMaxBet) +
+                        ", not \"" + std::string(*text) + "\"";
+        return std::nullopt;
+    }
+    return static_cast<int>(numbers->front());
+}
+
+std::optional<std::array<int, kRoundHands>> parseBets(std::string_view text, UsageError& error) {
+    const std::optional<std::vector<long>> numbers = parseNumberList(text);
+    std::array<int, kRoundHands> bets{};
+    bool valid = numbers && numbers->size() == kRoundHands;
+    bool anyBet = false;
+    for (std::size_t i = 0; valid && i < bets.size(); ++i) {
+        const long bet = (*numbers)[i];
+        valid = bet >= 0 && bet <= kMaxBet;
+        bets[i] = static_cast<int>(bet);
+        anyBet = anyBet || bet > 0;
+    }
+    if (!valid || !anyBet) {
+        error.message = "--bets needs three coin counts 0.." + std::to_string(kMaxBet) +
+                        " separated by commas, at least one above 0, not \"" + std::string(text) +
+                        "\"";
+        return std::nullopt;
+    }
+    return bets;
+}
+
+} // namespace vexley::analyze

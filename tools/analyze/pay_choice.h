@@ -1,0 +1,41 @@
+#pragma once
+
+// The pays and bets of the holds and return commands: a built-in pay table
+// (--paytable) or any pays per category (--pays), the coins per hand
+// (--coins) or a three-hand round (--bets).
+
+#include "engine/pay_tables.h"
+#include "strategy/exact_analyzer.h"
+#include "strategy/strategy_tables.h"
+#include "tools/analyze/options.h"
+
+#include <optional>
+#include <string>
+
+namespace vexley::analyze {
+
+inline constexpr int kMaxBet = 20;            // coins per hand
+inline constexpr int kMaxCustomPay = 100'000; // per coin, keeps every sum in range
+
+struct PayChoice {
+    int gameId = 0;
+    PayTable row{};
+    // The advisor's strategy table: the one of --paytable; none when only
+    // --pays is given (the advisor has no table for other pays).
+    std::optional<StrategyTable> advisorTable;
+    std::string description; // "Jacks or Better 9/6" or "Jacks or Better, pays 0,1,..."
+};
+
+// --game and either --paytable or --pays a,b,c,... (ten whole numbers, the
+// pay per coin of categories 0 to 9; category 0 must pay 0). With both, the
+// pays come from --pays and the advisor follows the table of --paytable.
+std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error);
+
+// --coins N (1..20), or 5 when absent.
+std::optional<int> parseCoins(const CommandLine& line, UsageError& error);
+
+// --bets a,b,c: the coins on each of the three hands (0..20, at least one
+// above 0).
+std::optional<std::array<int, kRoundHands>> parseBets(std::string_view text, UsageError& error);
+
+} // namespace vexley::analyze
