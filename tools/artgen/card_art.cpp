@@ -474,13 +474,15 @@ void drawAce(QPainter& p, const ArtFonts& fonts) {
 }
 
 QImage courtPicture(int which, const ArtFonts& fonts) {
+    // The rank glyph is painted after the picture and covers the picture's
+    // left seven columns, so the framed portrait starts right of them.
     QImage img = blankImage(59, 74, pal::ivory);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame(1, 1, 57, 72);
+    const QRectF frame(7.5, 1.5, 50.5, 71);
     QLinearGradient bg(frame.topLeft(), frame.bottomLeft());
     bg.setColorAt(0, QColor(226, 236, 252));
-    bg.setColorAt(1, QColor(200, 214, 240));
+    bg.setColorAt(1, QColor(196, 210, 238));
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
     p.drawRoundedRect(frame, 3, 3);
@@ -488,6 +490,10 @@ QImage courtPicture(int which, const ArtFonts& fonts) {
     QPainterPath clip;
     clip.addRoundedRect(frame, 3, 3);
     p.setClipPath(clip);
+    // Portraits are drawn on a 59 x 74 canvas and shrunk into the frame.
+    constexpr qreal scale = 0.92;
+    p.translate(frame.center().x() - 29.5 * scale, frame.bottom() - 74 * scale + 0.5);
+    p.scale(scale, scale);
     switch (which) {
     case 0:
         drawJack(p);
@@ -505,7 +511,9 @@ QImage courtPicture(int which, const ArtFonts& fonts) {
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(pal::goldDeep, 1.4));
-    p.drawRoundedRect(frame.adjusted(0.2, 0.2, -0.2, -0.2), 3, 3);
+    p.drawRoundedRect(frame, 3, 3);
+    p.setPen(QPen(QColor(255, 240, 190), 0.8));
+    p.drawRoundedRect(frame.adjusted(1.6, 1.6, -1.6, -1.6), 2, 2);
     return img;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/artgen/contact_sheet.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -96,15 +97,20 @@ QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fo
     int y = kGap;
     int rowHeight = 0;
     int width = 0;
+    const QFontMetrics metrics(fonts.font(fonts.sans, 16, QFont::Bold));
     for (const Picture& pic : shown) {
         const QSize s = pic.image.size() * kScale;
+        const int labelWidth = metrics.horizontalAdvance(QStringLiteral("%1  %2 x %3")
+                                                             .arg(pic.name)
+                                                             .arg(pic.image.width())
+                                                             .arg(pic.image.height()));
         if (x > kGap && x + s.width() > kMaxWidth) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
         }
         placed.push_back({&pic, QPoint(x, y)});
-        x += s.width() + kGap;
+        x += std::max(s.width(), labelWidth) + kGap;
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, s.height() + kLabel);
     }

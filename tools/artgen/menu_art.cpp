@@ -139,8 +139,7 @@ void logoEmblem(QPainter& p, int id, const QPointF& c, const ArtFonts& fonts) {
         badge(p, c, 21, QStringLiteral("2\u00d7"), QColor(120, 40, 180), fonts);
         break;
     case 5:
-        badge(p, c + QPointF(-5, 3), 17, QStringLiteral("2\u00d7"), QColor(200, 90, 10), fonts);
-        badge(p, c + QPointF(6, -5), 17, QStringLiteral("2\u00d7"), QColor(200, 90, 10), fonts);
+        badge(p, c, 21, QStringLiteral("2\u00d72"), QColor(200, 90, 10), fonts);
         break;
     case 6: { // Super Double Bonus: a lightning bolt
         QPainterPath bolt;
@@ -209,7 +208,7 @@ void paintLogo(QPainter& p, const QRect& cell, int id, const ArtFonts& fonts) {
     QPainterPath a = centredText(font, l1, 0, 0);
     QPainterPath b = centredText(font, l2, 0, 0);
     const qreal widest = std::max(a.boundingRect().width(), b.boundingRect().width());
-    const qreal scale = std::min(1.0, 80.0 / widest);
+    const qreal scale = std::min(1.0, 72.0 / widest);
     const qreal cx = 97;
     QTransform ta;
     ta.translate(cx, 31);
