@@ -3,6 +3,8 @@
 #include "settings/scheme_catalogue.h"
 #include "settings/scheme_data.h"
 
+#include "resources/builtin_resources.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
@@ -214,6 +216,42 @@ TEST_F(SchemeFolderTest, SchemeFileWinsOverTheBuiltInPicture) {
     const QString folder = catalogue.currentFolderPath();
     EXPECT_FALSE(loadOptionalSchemeBitmap(folder, QStringLiteral("SkinColL.bmp")).has_value());
     EXPECT_FALSE(loadOptionalSchemeBitmap(QString(), QStringLiteral("digitals.bmp")).has_value());
+}
+
+TEST_F(SchemeFolderTest, MissingSchemeFilesFallBackToTheBuiltInPictures) {
+    ensureBuiltinResources();
+    addScheme(QStringLiteral("Sparse"));
+    const QString folder = QDir(root()).filePath(QStringLiteral("Sparse"));
+    struct Case {
+        const char* file;
+        const char* resource;
+        QSize size;
+    };
+    const std::vector<Case> cases = {
+        {"digitals.bmp", "DigitalNumbers", {266, 41}},
+        {"CorvishBtns.bmp", "CorvishBtns", {219, 565}},
+        {"credits.bmp", "Credits1", {201, 39}},
+        {"infoarea.bmp", "InfoArea", {793, 150}},
+        {"Games.bmp", "GameTyps", {288, 343}},
+        {"BetValue.bmp", "Value", {89, 195}},
+        {"3plabel.bmp", "SuiteName", {204, 41}},
+        {"GmPicker.bmp", "Picker1", {217, 157}},
+        {"digwin.bmp", "Win1", {76, 40}},
+        {"3pimage.bmp", "PokerGraphics", {518, 349}},
+        {"pays.bmp", "Pays", {77, 37}},
+        {"border.bmp", "Border", {113, 52}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resource);
+        EXPECT_EQ(loadSchemeBitmap(folder, c.file, c.resource).size(), c.size);
+        EXPECT_EQ(loadSchemeBitmap(QString(), c.file, c.resource).size(), c.size);
+    }
+
+    SchemeCatalogue catalogue(root());
+    catalogue.scan();
+    const SessionBitmaps builtIn = loadSessionBitmaps(catalogue, catalogue.adoptSavedName("x"));
+    EXPECT_EQ(builtIn.digits.size(), QSize(266, 41));
+    EXPECT_THROW(loadBuiltInBitmap(QStringLiteral("NoSuchPicture")), SchemeBitmapError);
 }
 
 TEST_F(SchemeFolderTest, HostilePicturesRaiseAnErrorNamingTheFile) {
