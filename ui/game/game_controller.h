@@ -1,0 +1,182 @@
+#pragma once
+
+// The round of the three-hand game screen: its state machine, the bets, the
+// input of keys, strips, cards and the right-button menu, and the play modes
+// with the mistake check. It owns the game session record and tells the
+// screen what to show through GameView; time and sound go through the
+// session's pause service and sound sink, so a whole round runs without a
+// display.
+
+#include "engine/poker_session.h"
+#include "ui/game/card_source.h"
+#include "ui/game/game_keys.h"
+#include "ui/game/game_parameters.h"
+#include "ui/game/game_view.h"
+#include "ui/game/hold_mistake.h"
+#include "ui/game/popup_menu.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vexley {
+
+class TCorvishSession;
+class Profile;
+
+enum class RoundState {
+    Betting = 0,     // a new game: cards dealt face down, credits being bet
+    Restoring = 1,   // while the screen opens and shows the last game
+    Dealt = 2,       // hand 0 face up (or being turned); holds are made
+    Drawing = 3,     // replacements drawn, hands paid, the win counted
+    GameOver = 4,    // the finished round stays on screen
+    Recolouring = 5, // while the background colour changes
+};
+
+class GameController {
+  public:
+    // `settings` is the settings file the game's last round lives in; the
+    // session, settings and view must outlive the controller. `cards`
+    // defaults to the shuffled decks.
+    GameController(TCorvishSession& session, Profile& settings, GameView& view,
+                   const GameParameters& parameters, std::unique_ptr<CardSource> cards = nullptr);
+    // Saves the last round when a bet is on it and puts back the strip
+    // entries the screen changed; the record then writes its pay-table flag.
+    ~GameController();
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+
+    // Opens the screen: binds the meters and strips, selects the game and
+    // shows its last round as a finished one (crediting nothing).
+    void Open();
+
+    // --- The round ------------------------------------------------------
+    void SetRoundState(RoundState state);
+    void DealOrDraw();
+    void BetOne();
+    void MaxBet();
+    void RepeatBetAndDeal();
+    void ToggleHold(int position);
+    void ShowInfo(int message);
+    void InsertBillsClick();
+    void TimerTick();
+    // Repaints the card area for the state (no sound, no pause).
+    void PaintCards();
+
+    // --- Pay-table page ---------------------------------------------------
+    void ShowSeePays();
+    void PayBetUp();
+    void PayBetDown();
+
+    // --- Input --------------------------------------------------------------
+    void FormKeyDown(int virtualKey);
+    void PntBoxButtonsMouseDown(bool leftButton, int x, int y);
+    void PntBoxPayoffBtnsMouseDown(bool leftButton, int x, int y);
+    void PntBoxCardsMouseDown(bool leftButton, int x, int y);
+    CardCursor PntBoxCardsMouseMove(bool leftButtonHeld, int x, int y);
+    // The menu as it pops up now, and a chosen item (also by shortcut).
+    std::vector<PopupEntry> PopMenuPopup() const;
+    void PopMenuItemClick(PopupItem item);
+    // The screen asks before it closes for any reason; false keeps it open.
+    bool CloseQuery();
+
+    // --- Play modes and the mistake panel ---------------------------------
+    void AutoHoldClick();
+    void ShowMistakesClick();
+    void NormalClick();
+    // Draws when the holds match the advice; otherwise opens the mistake
+    // panel and answers true.
+    bool checkHoldMistake();
+    void BitBtn1Click();                   // Continue
+    void BitBtn2Click();                   // Cancel (also ESC)
+    void ButtonMouseDown();                // a mouse button down on Continue or Cancel
+    void ContinueKeyPress();               // a key typed on Continue
+    void CheckBoxSoundClick(bool checked); // Error Sound
+
+    void toggleAltPayTable();
+
+    // --- What the round holds ---------------------------------------------
+    RoundState roundState() const { return roundState_; }
+    std::int32_t CurrentBet() const { return currentBet_; }
+    std::int32_t RepeatBet() const { return repeatBet_; }
+    std::int32_t ShownBet() const { return shownBet_; }
+    std::int32_t DealtCategory() const { return dealtCategory_; }
+    bool HandDealt() const { return handDealt_; }
+    bool HoldPhase() const { return holdPhase_; }
+    bool Busy() const { return busy_; }
+    bool ImagesStale() const { return imagesStale_; }
+    std::int32_t BlinkPhase() const { return blinkPhase_; }
+    std::int32_t PayPageCoins() const { return payPageCoins_; }
+    std::int32_t LastToggled() const { return lastToggled_; }
+    GamePage page() const { return page_; }
+    bool mistakePanelShown() const { return mistakePanelShown_; }
+    bool winPictureShown() const { return winPictureShown_; }
+    bool popupEnabled() const { return popupEnabled_; }
+    // A command that may wait is running.
+    bool commandRunning() const { return running_ > 0; }
+    const pokerSession& record() const { return record_; }
+    const GameParameters& parameters() const { return parameters_; }
+    const AdvisedHold& lastAdvice() const { return lastAdvice_; }
+
+  private:
+    class CommandScope;
+
+    void enterBetting();
+    void enterRestoring();
+    void enterDealt();
+    void enterDrawing();
+
+    void animationPause();
+    void flipHold(int position, bool withSound);
+    void applyAutoHold();
+    void paintHandBacks(int hand);
+    void paintOval(int hand);
+    int ovalImage(int hand) const;
+    void updatePayPanels();
+    void showPayPage();
+    void showBetNumber();
+    void showPlayModeCaption();
+    void setPopup(bool enabled);
+    void setCursorHidden(bool hidden);
+    void returnToGamePage();
+    void showGamePage();
+    void closeRequest();
+    void startDraw(bool pressDraw);
+    void saveLastRound();
+    int cardAt(int x, int y) const;
+    bool keysAccepted() const;
+    void runKeyCommand(const KeyAction& action);
+    void runStripAnswer(int answer);
+    std::int32_t animationDelay() const;
+
+    TCorvishSession& session_;
+    GameView& view_;
+    const GameParameters& parameters_;
+    pokerSession record_;
+    std::unique_ptr<CardSource> cards_;
+
+    RoundState roundState_ = RoundState::Restoring;
+    std::int32_t currentBet_ = 0;
+    std::int32_t repeatBet_ = 0;
+    std::int32_t shownBet_ = 0;
+    std::int32_t dealtCategory_ = 0;
+    bool handDealt_ = false;
+    bool holdPhase_ = false;
+    bool busy_ = false;
+    bool imagesStale_ = true;
+    std::int32_t blinkPhase_ = 0;
+    std::int32_t payPageCoins_ = 1;
+    std::int32_t lastToggled_ = -1;
+
+    GamePage page_ = GamePage::Game;
+    bool mistakePanelShown_ = false;
+    bool winPictureShown_ = false;
+    bool popupEnabled_ = true;
+    bool opened_ = false;
+    bool closing_ = false;
+    int running_ = 0;      // commands in progress (a wait lets others in)
+    int dealRevealed_ = 0; // hand 0's cards turned so far by the deal
+    AdvisedHold lastAdvice_;
+};
+
+} // namespace vexley

@@ -1,0 +1,29 @@
+#include "ui/game/hold_mistake.h"
+
+#include "strategy/hold_advisor.h"
+
+namespace vexley {
+
+AdvisedHold adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable) {
+    const StrategyTable table = strategyTable(game, altPayTable);
+    const HoldAdvice advice = adviseHold(dealt, table);
+    AdvisedHold result;
+    for (int k = 0; k < kHandSize; ++k) {
+        if (advice.advisedHold[static_cast<std::size_t>(k)]) {
+            result.heldBits = static_cast<std::uint8_t>(result.heldBits | (1u << k));
+        }
+    }
+    result.strategyRank = advice.strategyRank;
+    if (advice.row != nullptr) {
+        result.rowName = QString::fromUtf8(advice.row->name.data(),
+                                           static_cast<qsizetype>(advice.row->name.size()));
+        result.expectedValue = advice.row->expectedValue;
+    }
+    return result;
+}
+
+QString formatExpectedValue(double value) {
+    return QString::number(value, 'f', 4);
+}
+
+} // namespace vexley

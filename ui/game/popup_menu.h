@@ -1,0 +1,73 @@
+#pragma once
+
+// The game screen's right-button menu as a model: which items it has, in
+// which order, with their captions, shortcuts and their enabled and checked
+// states. The screen builds its menu from the model and hands the chosen item
+// back to the round controller.
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace vexley {
+
+enum class PopupItem {
+    Separator,
+    InsertBills,
+    StrategyTable,
+    StatisticsPage,
+    FastCredits,
+    Sound,
+    PlayingModes, // the submenu of the three modes
+    AutoHold,
+    ShowMistakes,
+    Normal,
+    AltPayTable,
+    BackgroundColor,
+    PaysPanelColor,
+    Help,
+    About,
+    Minimize,
+    Close,
+};
+
+// Shortcut values as the menu stores them: 112..121 are F1..F10, 16461 is
+// CONTROL+M; 0 means none.
+namespace shortcut {
+inline constexpr int None = 0;
+inline constexpr int F1 = 112;
+inline constexpr int F2 = 113;
+inline constexpr int F3 = 114;
+inline constexpr int F4 = 115;
+inline constexpr int F5 = 116;
+inline constexpr int F6 = 117;
+inline constexpr int F7 = 118;
+inline constexpr int F9 = 120;
+inline constexpr int F10 = 121;
+inline constexpr int ControlM = 16461;
+} // namespace shortcut
+
+struct PopupEntry {
+    PopupItem item = PopupItem::Separator;
+    QString caption; // "-" for a separator
+    int shortcut = shortcut::None;
+    bool enabled = true;
+    bool checked = false;
+    bool radio = false;              // one of a group of which exactly one is checked
+    std::vector<PopupEntry> submenu; // the play modes under PlayingModes
+};
+
+// The fixed caption and shortcut of an item (AltPayTable's caption depends on
+// the game and the table in use and is set when the menu pops up).
+QString popupCaption(PopupItem item);
+int popupShortcut(PopupItem item);
+
+// The item whose shortcut is `value`, if any.
+bool popupItemForShortcut(int value, PopupItem& item);
+
+// The order of the menu of each game, separators included.
+std::span<const PopupItem> jacksOrBetterMenuOrder();
+std::span<const PopupItem> bonusDeluxeMenuOrder();
+
+} // namespace vexley
