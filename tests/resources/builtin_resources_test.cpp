@@ -2,10 +2,13 @@
 // size and cell layout the screens copy from, and each sound is a PCM WAV that
 // ends in silence.
 
+#include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -273,6 +276,23 @@ TEST(Picker1, LeavesTheLogoCellOpen) {
     }
     EXPECT_FALSE(isBlack(p.pixel(108, 48 - 6)));
     EXPECT_FALSE(isBlack(p.pixel(108, 116 + 5)));
+}
+
+TEST(FontSubstitutions, DesignFacesResolveToInstalledFonts) {
+    installFontSubstitutions();
+    struct Case {
+        const char* asked;
+        const char* expected;
+    };
+    for (const Case c :
+         {Case{"Arial", "Liberation Sans"}, Case{"Arial Black", "Lato"},
+          Case{"Arial Rounded MT Bold", "Comfortaa"}, Case{"Readout", "DSEG7 Classic"}}) {
+        SCOPED_TRACE(c.asked);
+        QFont font(QString::fromLatin1(c.asked));
+        font.setPixelSize(16);
+        EXPECT_TRUE(QFontInfo(font).family().startsWith(QString::fromLatin1(c.expected)))
+            << QFontInfo(font).family().toStdString();
+    }
 }
 
 // ---- Sounds ----------------------------------------------------------------

@@ -248,6 +248,37 @@ void chip(QPainter& p, const QPointF& c, qreal r, const QColor& colour, const QC
     p.drawEllipse(c, r * 0.58, r * 0.58);
 }
 
+// A stack of chips seen from the side, `count` high, standing on `base`.
+void chipStack(QPainter& p, const QPointF& base, int count, const QColor& colour, const QColor& stripe) {
+    const qreal rx = 13;
+    const qreal ry = 4.5;
+    const qreal h = 3.6;
+    for (int i = 0; i < count; ++i) {
+        const qreal y = base.y() - i * h;
+        QPainterPath side;
+        side.moveTo(base.x() - rx, y - h);
+        side.lineTo(base.x() - rx, y);
+        side.arcTo(QRectF(base.x() - rx, y - ry, 2 * rx, 2 * ry), 180, 180);
+        side.lineTo(base.x() + rx, y - h);
+        side.closeSubpath();
+        p.setPen(QPen(colour.darker(220), 0.8));
+        p.setBrush(colour.darker(125));
+        p.drawPath(side);
+        p.setPen(Qt::NoPen);
+        p.setBrush(stripe);
+        for (qreal sx : {-9.0, -2.0, 5.0}) {
+            p.drawRect(QRectF(base.x() + sx, y - h + 1.2, 3, h - 0.6));
+        }
+    }
+    const QPointF top(base.x(), base.y() - count * h);
+    p.setPen(QPen(colour.darker(200), 0.8));
+    p.setBrush(colour.lighter(115));
+    p.drawEllipse(top, rx, ry);
+    p.setPen(QPen(stripe, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(top, rx * 0.65, ry * 0.65);
+}
+
 } // namespace
 
 QImage makeGameLogos(const ArtFonts& fonts) {
@@ -387,7 +418,7 @@ QImage makeInfoArea(const ArtFonts& fonts) {
                   QColor(0, 0, 0, 160), QPointF(2, 2));
     const QPainterPath tag = fittedText(
         fonts.font(fonts.heavy, 20, QFont::Black),
-        QStringLiteral("THREE HANDS \u2022 THREE DECKS \u2022 ONE DRAW"), QRectF(266, 50, 261, 10));
+        QStringLiteral("THREE HANDS \u2022 THREE DECKS \u2022 ONE DRAW"), QRectF(266, 46, 261, 9.5));
     p.setPen(Qt::NoPen);
     p.setBrush(pal::silverLight);
     p.drawPath(tag);
@@ -410,7 +441,7 @@ QImage makeInfoArea(const ArtFonts& fonts) {
     const Fan fan[5] = {{"10", -24}, {"J", -12}, {"Q", 0}, {"K", 12}, {"A", 24}};
     for (int i = 0; i < 5; ++i) {
         p.save();
-        p.translate(128, 128);
+        p.translate(100, 126);
         p.rotate(fan[i].angle);
         const QRectF card(-19, -100, 38, 54);
         p.setPen(QPen(QColor(40, 40, 50), 1));
@@ -425,12 +456,9 @@ QImage makeInfoArea(const ArtFonts& fonts) {
         p.restore();
     }
     // Chip stacks beside the fan.
-    for (int i = 0; i < 5; ++i) {
-        chip(p, QPointF(60, 120 - i * 5), 13, QColor(200, 20, 40), Qt::white);
-    }
-    for (int i = 0; i < 3; ++i) {
-        chip(p, QPointF(190, 124 - i * 5), 12, QColor(20, 60, 200), pal::gold);
-    }
+    chipStack(p, QPointF(34, 96), 7, QColor(200, 20, 40), Qt::white);
+    chipStack(p, QPointF(166, 128), 4, QColor(20, 60, 200), pal::gold);
+    chipStack(p, QPointF(186, 132), 2, QColor(20, 140, 60), Qt::white);
 
     // The web plaque on the right.
     const QRectF plaque(621, 62, 154, 70);
