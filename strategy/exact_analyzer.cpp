@@ -187,7 +187,7 @@ struct Tally {
     }
 };
 
-unsigned maskOf(const HeldFlags& flags) {
+unsigned maskOf(const AdvisedHold& flags) {
     unsigned mask = 0;
     for (int i = 0; i < kHandSize; ++i) {
         mask |= flags[i] ? 1u << i : 0u;

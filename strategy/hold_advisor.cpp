@@ -13,7 +13,7 @@ class PatternMatcher {
     explicit PatternMatcher(const HandInfoType& info)
         : info_(info), g_(info.suits[static_cast<std::size_t>(info.longSuit)]) {}
 
-    std::optional<HeldFlags> match(HoldPattern pattern);
+    std::optional<AdvisedHold> match(HoldPattern pattern);
 
   private:
     const CardRef& r(int i) const { return info_.byRank[static_cast<std::size_t>(i)]; }
@@ -34,22 +34,22 @@ class PatternMatcher {
             hold(r(i));
         }
     }
-    HeldFlags all() const { return {true, true, true, true, true}; }
+    AdvisedHold all() const { return {true, true, true, true, true}; }
 
-    std::optional<HeldFlags> holding() const { return held_; }
-    std::optional<HeldFlags> fourRoyal();
-    std::optional<HeldFlags> threeRoyal();
-    std::optional<HeldFlags> straightDraw(bool fits);
-    std::optional<HeldFlags> straightFlushThree(bool fits);
-    std::optional<HeldFlags> rankPair(int low, int high);
+    std::optional<AdvisedHold> holding() const { return held_; }
+    std::optional<AdvisedHold> fourRoyal();
+    std::optional<AdvisedHold> threeRoyal();
+    std::optional<AdvisedHold> straightDraw(bool fits);
+    std::optional<AdvisedHold> straightFlushThree(bool fits);
+    std::optional<AdvisedHold> rankPair(int low, int high);
 
     // Suit searches: the first suit, in suit order, whose cards fit.
     // Search A looks at suits with two or more high cards, search B at suits
     // with exactly one high card and at least two cards.
-    template <typename Fits> std::optional<HeldFlags> suitSearch(bool searchA, Fits fits);
+    template <typename Fits> std::optional<AdvisedHold> suitSearch(bool searchA, Fits fits);
 
     // Highest two of a suit.
-    std::optional<HeldFlags> topTwoOfSuit(bool searchA, int highest, int secondLow, int secondHigh);
+    std::optional<AdvisedHold> topTwoOfSuit(bool searchA, int highest, int secondLow, int secondHigh);
 
     bool straightStartsAt(int rankIndex) const {
         return info_.fourToStraight && info_.straightQuality == 3 &&
@@ -58,10 +58,10 @@ class PatternMatcher {
 
     const HandInfoType& info_;
     const SuitInfo g_;
-    HeldFlags held_{};
+    AdvisedHold held_{};
 };
 
-std::optional<HeldFlags> PatternMatcher::fourRoyal() {
+std::optional<AdvisedHold> PatternMatcher::fourRoyal() {
     if (!info_.fourToRoyal) {
         return std::nullopt;
     }
@@ -75,7 +75,7 @@ std::optional<HeldFlags> PatternMatcher::fourRoyal() {
     return holding();
 }
 
-std::optional<HeldFlags> PatternMatcher::threeRoyal() {
+std::optional<AdvisedHold> PatternMatcher::threeRoyal() {
     if (!info_.threeToRoyal) {
         return std::nullopt;
     }
@@ -90,7 +90,7 @@ std::optional<HeldFlags> PatternMatcher::threeRoyal() {
     return holding();
 }
 
-std::optional<HeldFlags> PatternMatcher::straightDraw(bool fits) {
+std::optional<AdvisedHold> PatternMatcher::straightDraw(bool fits) {
     if (!fits) {
         return std::nullopt;
     }
@@ -100,7 +100,7 @@ std::optional<HeldFlags> PatternMatcher::straightDraw(bool fits) {
     return holding();
 }
 
-std::optional<HeldFlags> PatternMatcher::straightFlushThree(bool fits) {
+std::optional<AdvisedHold> PatternMatcher::straightFlushThree(bool fits) {
     if (!fits) {
         return std::nullopt;
     }
@@ -108,14 +108,14 @@ std::optional<HeldFlags> PatternMatcher::straightFlushThree(bool fits) {
     return holding();
 }
 
-std::optional<HeldFlags> PatternMatcher::rankPair(int low, int high) {
+std::optional<AdvisedHold> PatternMatcher::rankPair(int low, int high) {
     hold(r(low));
     hold(r(high));
     return holding();
 }
 
 template <typename Fits>
-std::optional<HeldFlags> PatternMatcher::suitSearch(bool searchA, Fits fits) {
+std::optional<AdvisedHold> PatternMatcher::suitSearch(bool searchA, Fits fits) {
     for (const SuitInfo& suitInfo : info_.suits) {
         const bool considered =
             searchA ? suitInfo.highCount >= 2 : suitInfo.highCount == 1 && suitInfo.count >= 2;
@@ -135,7 +135,7 @@ std::optional<HeldFlags> PatternMatcher::suitSearch(bool searchA, Fits fits) {
     return std::nullopt;
 }
 
-std::optional<HeldFlags> PatternMatcher::topTwoOfSuit(bool searchA, int highest, int secondLow,
+std::optional<AdvisedHold> PatternMatcher::topTwoOfSuit(bool searchA, int highest, int secondLow,
                                                       int secondHigh) {
     return suitSearch(searchA, [&](int first, int last, int& low, int& high) {
         if (last <= first) {
@@ -151,7 +151,7 @@ std::optional<HeldFlags> PatternMatcher::topTwoOfSuit(bool searchA, int highest,
     });
 }
 
-std::optional<HeldFlags> PatternMatcher::match(HoldPattern pattern) {
+std::optional<AdvisedHold> PatternMatcher::match(HoldPattern pattern) {
     const HandInfoType& h = info_;
     const int q3 = h.drawQuality;
     const int drawHigh = g_.drawHighCount;
@@ -318,14 +318,14 @@ std::optional<HeldFlags> PatternMatcher::match(HoldPattern pattern) {
 
 } // namespace
 
-std::optional<HeldFlags> matchHoldPattern(HoldPattern pattern, const HandInfoType& info) {
+std::optional<AdvisedHold> matchHoldPattern(HoldPattern pattern, const HandInfoType& info) {
     return PatternMatcher(info).match(pattern);
 }
 
 HoldAdvice adviseHold(const HandInfoType& info, const StrategyTable& table) {
     for (int rankIndex = 1; rankIndex <= table.size(); ++rankIndex) {
         const StrategyRow& row = table.row(rankIndex);
-        if (const std::optional<HeldFlags> held = matchHoldPattern(row.pattern, info)) {
+        if (const std::optional<AdvisedHold> held = matchHoldPattern(row.pattern, info)) {
             return HoldAdvice{*held, rankIndex, &row};
         }
     }

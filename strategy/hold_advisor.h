@@ -15,10 +15,10 @@
 namespace vexley {
 
 // One flag per dealt position (0..4); set means hold that card.
-using HeldFlags = std::array<bool, kHandSize>;
+using AdvisedHold = std::array<bool, kHandSize>;
 
 struct HoldAdvice {
-    HeldFlags advisedHold{};
+    AdvisedHold advisedHold{};
     int strategyRank = 0;             // 1-based rank of the chosen row in its table
     const StrategyRow* row = nullptr; // the chosen row
 };
@@ -26,7 +26,7 @@ struct HoldAdvice {
 // The cards a pattern holds in the analysed hand, or nothing when the hand does
 // not contain the pattern. Some tests are wide and only mean their row name at
 // the row's place in a table (they rely on the narrower rows coming first).
-std::optional<HeldFlags> matchHoldPattern(HoldPattern pattern, const HandInfoType& info);
+std::optional<AdvisedHold> matchHoldPattern(HoldPattern pattern, const HandInfoType& info);
 
 // Advice for the analysed dealt hand under a strategy table.
 HoldAdvice adviseHold(const HandInfoType& info, const StrategyTable& table);

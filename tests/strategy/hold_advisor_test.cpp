@@ -37,7 +37,7 @@ const char* tableName(int table) {
     return names[static_cast<std::size_t>(table)];
 }
 
-std::string maskText(const HeldFlags& held) {
+std::string maskText(const AdvisedHold& held) {
     std::string text;
     for (const bool flag : held) {
         text += flag ? '1' : '0';
