@@ -1,0 +1,534 @@
+#include "session/corvish_session.h"
+
+#include "engine/game_catalogue.h"
+#include "session/image_copy.h"
+#include "session/meter_painter.h"
+#include "settings/profile_file.h"
+#include "settings/scheme_bitmaps.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace vexley {
+
+namespace {
+
+constexpr std::string_view kMenu = "Menu";
+
+// Pauses of the press animation and of the count-up, in milliseconds.
+constexpr int kPressLeadIn = 25;
+constexpr int kPressHold = 120;
+constexpr int kPressRelease = 25;
+constexpr int kCountUpStep = 50;
+constexpr int kHighestTone = 18;
+
+bool isValidPage(int page) {
+    return page >= 0 && page < kButtonPages;
+}
+
+bool isValidSlot(int slot) {
+    return slot >= 0 && slot < kButtonSlots;
+}
+
+// The cell of button image n; numbers outside the bitmap show the inactive
+// image.
+CellRect buttonImageCell(const CellTable& cells, int image) {
+    if (image < 0 || image >= kButtonImageCount) {
+        image = button::Inactive;
+    }
+    return cells[cell::FirstButtonImage + image];
+}
+
+// The count-up pays large wins in larger steps, never more than is left.
+int countUpStep(int remaining) {
+    if (remaining < 40) {
+        return 1;
+    }
+    if (remaining < 200) {
+        return 3;
+    }
+    if (remaining < 1000) {
+        return 9;
+    }
+    return 27;
+}
+
+std::int32_t saturatedSum(std::int32_t value, std::int64_t added) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + added;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+int creditsPerDollar(int creditValue) {
+    switch (creditValue) {
+    case 0:
+        return 20;
+    case 1:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+TCorvishSession::TCorvishSession(SessionFiles files, PauseService& pause, SoundSink& sound,
+                                 SessionDialogs dialogs)
+    : Cells(makeCells(0, 0)), files_(std::move(files)), pause_(pause), sound_(sound),
+      schemes_(files_.schemesFolder), dialogs_(std::move(dialogs)) {
+    LoadSettings();
+    ScanSchemes();
+    const int index = schemes_.adoptSavedName(savedSchemeName_);
+    try {
+        LoadSchemeBitmaps(index);
+    } catch (const SchemeBitmapError& error) {
+        // A damaged picture in the saved scheme would otherwise stop the game
+        // from starting at all; it starts with the built-in look instead.
+        if (index <= 0) {
+            throw;
+        }
+        showError(QString::fromStdString(error.what()));
+        schemes_.adoptSavedName(kBuiltInSchemeName);
+        LoadSchemeBitmaps(0);
+    }
+    ValidateSettings();
+}
+
+TCorvishSession::~TCorvishSession() {
+    detach(CreditBox);
+    detach(WinBox);
+    detach(ButtonBox);
+    detach(PayoffBox);
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        showError(QString::fromStdString(error.what()));
+    }
+}
+
+// --- Settings -------------------------------------------------------------
+
+void TCorvishSession::LoadSettings() {
+    const ProfileFile file(files_.settingsFile);
+    Credits = file.readInteger(kMenu, "Credits", kDefaultCredits);
+    if (Credits < 0) {
+        Credits = kDefaultCredits;
+    }
+    WhichSpeed = file.readInteger(kMenu, "WhichSpeed", kDefaultSpeed);
+    // Values the 8-bit field cannot hold are kept out of range (255), so
+    // that ValidateSettings replaces them instead of a truncated value
+    // passing for a valid one.
+    const std::int32_t creditValue = file.readInteger(kMenu, "CreditValue", kDefaultCreditValue);
+    CreditValue =
+        static_cast<std::uint8_t>(creditValue >= 0 && creditValue <= 255 ? creditValue : 255);
+    LastGame = file.readInteger(kMenu, "LastGame", 0);
+    Sound = file.readBool(kMenu, "Sound", true);
+    UhOhhSound = file.readBool(kMenu, "UhOhhSound", true);
+    FastCredits = file.readBool(kMenu, "FastCredits", false);
+    AutoHold = file.readBool(kMenu, "AutoHold", true);
+    ShowMistakes = file.readBool(kMenu, "ShowMistakes", false);
+    savedSchemeName_ = QString::fromStdString(file.readString(kMenu, "SchemeName", "default"));
+    MaximumBet = file.readInteger(kMenu, "MaximumBet", kDefaultMaximumBet);
+    Bet1PerHand = file.readBool(kMenu, "Bet1PerHand", true);
+}
+
+void TCorvishSession::ValidateSettings() {
+    WinMeter = 0;
+    DealReady = false;
+    setWhichSpeed(WhichSpeed >= 0 && WhichSpeed <= 2 ? WhichSpeed : kDefaultSpeed);
+    if (CreditValue > 2) {
+        CreditValue = kDefaultCreditValue;
+    }
+    if (!isValidGameId(LastGame)) {
+        LastGame = 0;
+    }
+    if (AutoHold) {
+        ShowMistakes = false;
+    }
+    // A maximum beyond what the three hands can carry (or below nothing)
+    // would let a bet leave the bet tables; such a value takes the default.
+    if (MaximumBet < 0 || MaximumBet > kLargestMaximumBet) {
+        MaximumBet = kDefaultMaximumBet;
+    }
+}
+
+void TCorvishSession::SaveSettings() {
+    if (MaximumBet == 0) {
+        MaximumBet = kDefaultMaximumBet;
+    }
+    ProfileFile file(files_.settingsFile);
+    file.writeInteger(kMenu, "Credits", Credits);
+    file.writeInteger(kMenu, "WhichSpeed", WhichSpeed);
+    file.writeInteger(kMenu, "CreditValue", CreditValue);
+    file.writeInteger(kMenu, "LastGame", LastGame);
+    file.writeBool(kMenu, "Sound", Sound);
+    file.writeBool(kMenu, "UhOhhSound", UhOhhSound);
+    file.writeBool(kMenu, "FastCredits", FastCredits);
+    file.writeBool(kMenu, "AutoHold", AutoHold);
+    file.writeBool(kMenu, "ShowMistakes", ShowMistakes);
+    file.writeString(kMenu, "SchemeName", SchemeName().toStdString());
+    file.writeInteger(kMenu, "MaximumBet", MaximumBet);
+    file.writeBool(kMenu, "Bet1PerHand", Bet1PerHand);
+}
+
+// --- Schemes --------------------------------------------------------------
+
+void TCorvishSession::ScanSchemes() {
+    schemes_.scan();
+}
+
+void TCorvishSession::LoadSchemeBitmaps(int index) {
+    SessionBitmaps bitmaps = loadSessionBitmaps(schemes_, index);
+    DigitBitmap = bitmaps.digits.convertToFormat(QImage::Format_RGB32);
+    ButtonBitmap = bitmaps.buttons.convertToFormat(QImage::Format_RGB32);
+    DigitCopy = withBlackReplaced(DigitBitmap, digitBackground_);
+    Cells[cell::DigitBitmap] = {0, 0, DigitBitmap.width(), DigitBitmap.height()};
+}
+
+bool TCorvishSession::SelectScheme(int index) {
+    const int previous = schemes_.indexOf(schemes_.currentName());
+    if (!schemes_.select(index)) {
+        return false;
+    }
+    try {
+        LoadSchemeBitmaps(index);
+    } catch (...) {
+        schemes_.select(previous);
+        throw;
+    }
+    recolourDigits();
+    PaintCreditMeter();
+    return true;
+}
+
+// --- Sounds ---------------------------------------------------------------
+
+void TCorvishSession::PlayEffect(int id) {
+    if (!Sound) {
+        return;
+    }
+    if (id == effect::Stop) {
+        sound_.stop();
+    } else if (const QString name = effectSoundName(id); !name.isEmpty()) {
+        sound_.play(name);
+    }
+}
+
+void TCorvishSession::PlayTone(int id) {
+    if (!Sound) {
+        return;
+    }
+    if (id == 0) {
+        sound_.stop();
+    } else if (const QString name = toneSoundName(id); !name.isEmpty()) {
+        sound_.play(name);
+    }
+}
+
+// --- Boxes and meters -----------------------------------------------------
+
+void TCorvishSession::detach(PaintBox*& slot) {
+    if (slot != nullptr) {
+        slot->unbind();
+        slot = nullptr;
+    }
+}
+
+void TCorvishSession::AttachBoxes(PaintBox* credit, PaintBox* win, PaintBox* button,
+                                  PaintBox* payoff) {
+    detach(CreditBox);
+    detach(WinBox);
+    detach(ButtonBox);
+    detach(PayoffBox);
+
+    CreditBox = credit;
+    WinBox = win;
+    ButtonBox = button;
+    PayoffBox = payoff;
+
+    if (credit != nullptr) {
+        CreditBuffer = QImage(credit->size(), QImage::Format_RGB32);
+        CreditBuffer.fill(credit->color());
+        recolourDigits();
+        credit->bind([this] { PaintCreditMeter(); }, [this] { CreditBox = nullptr; });
+    }
+    if (win != nullptr) {
+        WinBuffer = QImage(kMeterWidth, win->height(), QImage::Format_RGB32);
+        WinBuffer.fill(win->color());
+        win->bind([this] { PaintWinMeter(); }, [this] { WinBox = nullptr; });
+    }
+    if (button != nullptr) {
+        button->bind([this] { ShowButtonPage(-1); }, [this] { ButtonBox = nullptr; });
+    }
+    if (payoff != nullptr) {
+        payoff->bind([this] { PaintPayoffButtons(); }, [this] { PayoffBox = nullptr; });
+    }
+
+    // A freshly bound box shows what its painter paints.
+    for (PaintBox* box : {credit, win, button, payoff}) {
+        if (box != nullptr) {
+            box->repaint();
+        }
+    }
+}
+
+void TCorvishSession::recolourDigits() {
+    if (CreditBox != nullptr) {
+        digitBackground_ = CreditBox->color();
+    }
+    DigitCopy = withBlackReplaced(DigitBitmap, digitBackground_);
+}
+
+void TCorvishSession::PaintCreditMeter() {
+    if (CreditBox == nullptr) {
+        return;
+    }
+    if (CreditBuffer.size() != CreditBox->size()) {
+        CreditBuffer = QImage(CreditBox->size(), QImage::Format_RGB32);
+        CreditBuffer.fill(CreditBox->color());
+    }
+    paintMeter(CreditBuffer, DigitCopy, Cells, Credits, MeterAlignment::Right, CreditBox->color());
+    CreditBox->copyFrom(CreditBuffer, CreditBuffer.rect(), QPoint(0, 0));
+}
+
+void TCorvishSession::PaintWinMeter() {
+    if (WinBox == nullptr) {
+        return;
+    }
+    if (WinBuffer.height() != WinBox->height()) {
+        WinBuffer = QImage(kMeterWidth, WinBox->height(), QImage::Format_RGB32);
+        WinBuffer.fill(WinBox->color());
+    }
+    paintMeter(WinBuffer, DigitCopy, Cells, WinMeter, MeterAlignment::Left, WinBox->color());
+    WinBox->copyFrom(WinBuffer, WinBuffer.rect(), QPoint(0, 0));
+}
+
+// --- Button strips --------------------------------------------------------
+
+void TCorvishSession::paintStrip(PaintBox* box, int page) {
+    if (box == nullptr || !isValidPage(page)) {
+        return;
+    }
+    for (int slot = 0; slot < kButtonSlots; ++slot) {
+        const CellRect target = Cells[cell::FirstButtonSlot + slot];
+        box->copyFrom(ButtonBitmap, buttonImageCell(Cells, ButtonPages[page][slot]).toQRect(),
+                      QPoint(target.left, target.top));
+    }
+}
+
+void TCorvishSession::ShowButtonPage(int page) {
+    if (isValidPage(page)) {
+        ButtonPage = page;
+    }
+    paintStrip(ButtonBox, ButtonPage);
+}
+
+void TCorvishSession::PaintPayoffButtons() {
+    paintStrip(PayoffBox, kPayoffPage);
+}
+
+int TCorvishSession::ButtonAt(int x, int y) const {
+    for (int slot = 0; slot < kButtonSlots; ++slot) {
+        if (Cells[cell::FirstButtonSlot + slot].contains(x, y)) {
+            const bool active = isValidPage(ButtonPage) && ButtonPages[ButtonPage][slot] != 0;
+            return active || (slot == kDealSlot && DealReady) ? slot + 1 : 0;
+        }
+    }
+    return 0;
+}
+
+int TCorvishSession::PayoffButtonAt(int x, int y) const {
+    // Slot 5 (Return to Game) always answers.
+    constexpr int kReturnSlot = 5;
+    for (int slot = 0; slot < kButtonSlots; ++slot) {
+        if (Cells[cell::FirstButtonSlot + slot].contains(x, y)) {
+            const bool active = ButtonPages[kPayoffPage][slot] != 0;
+            return active || slot == kReturnSlot ? slot + 1 : 0;
+        }
+    }
+    return 0;
+}
+
+void TCorvishSession::pressStripButton(PaintBox* box, int page, int slot, int blankReplacement,
+                                       bool replaceBlank) {
+    PlayEffect(effect::Button);
+    if (!isValidPage(page)) {
+        return;
+    }
+    int& entry = ButtonPages[page][slot];
+    const CellRect target = Cells[cell::FirstButtonSlot + slot];
+    const QPoint at(target.left, target.top);
+    auto draw = [&](int image, bool pressed) {
+        if (box != nullptr) {
+            const CellRect picture = buttonImageCell(Cells, image);
+            box->copyFrom(ButtonBitmap,
+                          (pressed ? picture.moved(kPressedImageOffset, 0) : picture).toQRect(),
+                          at);
+        }
+    };
+    if (replaceBlank && entry == 0) {
+        entry = blankReplacement;
+        draw(entry, false);
+        pause_.pause(kPressLeadIn);
+    }
+    draw(entry, true);
+    pause_.pause(kPressHold);
+    draw(entry, false);
+    pause_.pause(kPressRelease);
+}
+
+void TCorvishSession::PressButton(int slot) {
+    if (!isValidSlot(slot)) {
+        return;
+    }
+    pressStripButton(ButtonBox, ButtonPage, slot, button::Deal, slot == kDealSlot);
+}
+
+void TCorvishSession::PressPayoffButton(int slot) {
+    if (!isValidSlot(slot)) {
+        return;
+    }
+    pressStripButton(PayoffBox, kPayoffPage, slot, button::ReturnToGame, true);
+}
+
+void TCorvishSession::setWhichSpeed(int speed) {
+    WhichSpeed = speed;
+    for (const int page : kSpeedPages) {
+        ButtonPages[page][kSpeedSlot] = button::SpeedSlow + WhichSpeed;
+    }
+}
+
+void TCorvishSession::NextSpeed() {
+    const int current = WhichSpeed >= 0 && WhichSpeed <= 2 ? WhichSpeed : kDefaultSpeed;
+    setWhichSpeed((current + 1) % 3);
+    PressButton(kSpeedSlot);
+}
+
+// --- Credits --------------------------------------------------------------
+
+void TCorvishSession::addToBank(std::int64_t credits) {
+    Credits = saturatedSum(Credits, credits);
+}
+
+void TCorvishSession::addToWinMeter(std::int64_t credits) {
+    WinMeter = saturatedSum(WinMeter, credits);
+}
+
+void TCorvishSession::CountUpWin(int amount) {
+    amount = std::max(amount, 0);
+    if (WinBox != nullptr) {
+        WinBox->show();
+    }
+    if (FastCredits) {
+        addToBank(amount);
+        PaintCreditMeter();
+        addToWinMeter(amount);
+        PaintWinMeter();
+        PlayTone(1);
+        return;
+    }
+
+    pause_.escapePressed(); // forget a press from before the count-up
+    int tone = 1;
+    while (amount > 0) {
+        PlayTone(tone);
+        const int step = countUpStep(amount);
+        amount -= step;
+        addToBank(step);
+        PaintCreditMeter();
+        addToWinMeter(step);
+        PaintWinMeter();
+        tone = tone == kHighestTone ? 1 : tone + 1;
+        pause_.pause(kCountUpStep);
+        if (amount > 0 && pause_.escapePressed()) {
+            addToBank(amount);
+            addToWinMeter(amount);
+            PaintCreditMeter();
+            PaintWinMeter();
+            amount = 0;
+        }
+        pause_.processPendingEvents();
+    }
+    PlayTone(0);
+}
+
+void TCorvishSession::SetCreditValue(int value) {
+    PlayEffect(effect::Action);
+    if (value < 0 || value > 2) {
+        return;
+    }
+    const int from = creditsPerDollar(CreditValue);
+    const int to = creditsPerDollar(value);
+    // The ratios are whole numbers either way; a division drops the credits
+    // that make no whole credit of the new value.
+    if (to > from) {
+        Credits = saturatedSum(0, static_cast<std::int64_t>(Credits) * (to / from));
+    } else {
+        Credits /= from / to;
+    }
+    CreditValue = static_cast<std::uint8_t>(value);
+}
+
+bool TCorvishSession::InsertCredits() {
+    PlayEffect(effect::Action);
+    if (!dialogs_.insertCredits) {
+        return false;
+    }
+    const int dollars = dialogs_.insertCredits();
+    if (dollars <= 0) {
+        return false;
+    }
+    addToBank(static_cast<std::int64_t>(dollars) * creditsPerDollar(CreditValue));
+    PaintCreditMeter();
+    return true;
+}
+
+void TCorvishSession::CashOut() {
+    Credits = 0;
+    PaintCreditMeter();
+}
+
+// --- Dialogs and names ----------------------------------------------------
+
+void TCorvishSession::ShowAbout() {
+    PlayEffect(effect::Action);
+    if (dialogs_.about) {
+        dialogs_.about();
+    }
+}
+
+void TCorvishSession::ShowGameHelp() {
+    PlayEffect(effect::Action);
+    if (dialogs_.gameHelp) {
+        dialogs_.gameHelp();
+    }
+}
+
+void TCorvishSession::ShowStatistics() {
+    PlayEffect(effect::Action);
+    if (dialogs_.statistics) {
+        dialogs_.statistics();
+    }
+}
+
+void TCorvishSession::showError(const QString& message) const {
+    if (dialogs_.showError) {
+        dialogs_.showError(message);
+    } else {
+        qWarning("%s", qUtf8Printable(message));
+    }
+}
+
+QString TCorvishSession::GameName(int id) const {
+    if (id == -1) {
+        id = LastGame;
+    }
+    if (!isValidGameId(id)) {
+        return {};
+    }
+    const std::string_view name = gameInfo(id).catalogueName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace vexley
