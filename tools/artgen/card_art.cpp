@@ -230,7 +230,16 @@ void drawJack(QPainter& p) {
     hair.cubicTo(22, 44, 20, 46, 17.5, 44);
     p.drawPath(hair);
     drawHead(p, false);
-    // Fringe.
+    // Fringe and a thin moustache.
+    p.setPen(QPen(QColor(70, 36, 10), 0.8));
+    p.setBrush(QColor(120, 66, 24));
+    QPainterPath tache;
+    tache.moveTo(25.5, 39.6);
+    tache.cubicTo(27.5, 37.8, 29, 38.4, 29.5, 39);
+    tache.cubicTo(30, 38.4, 31.5, 37.8, 33.5, 39.6);
+    tache.cubicTo(31.5, 39.2, 30.5, 39.6, 29.5, 40);
+    tache.cubicTo(28.5, 39.6, 27.5, 39.2, 25.5, 39.6);
+    p.drawPath(tache);
     QPainterPath fringe;
     fringe.moveTo(19, 29);
     fringe.cubicTo(20, 22, 39, 22, 40, 29);
@@ -279,6 +288,8 @@ void drawQueen(QPainter& p) {
     hair.cubicTo(21, 58, 18, 62, 15, 60);
     p.drawPath(hair);
     drawHead(p, true);
+    p.setPen(QPen(QColor(140, 70, 10), 0.8));
+    p.setBrush(hg);
     QPainterPath fringe;
     fringe.moveTo(19, 31);
     fringe.cubicTo(19, 22, 29, 21, 31, 24);

@@ -249,7 +249,8 @@ void chip(QPainter& p, const QPointF& c, qreal r, const QColor& colour, const QC
 }
 
 // A stack of chips seen from the side, `count` high, standing on `base`.
-void chipStack(QPainter& p, const QPointF& base, int count, const QColor& colour, const QColor& stripe) {
+void chipStack(QPainter& p, const QPointF& base, int count, const QColor& colour,
+               const QColor& stripe) {
     const qreal rx = 13;
     const qreal ry = 4.5;
     const qreal h = 3.6;
@@ -416,9 +417,10 @@ QImage makeInfoArea(const ArtFonts& fonts) {
                                          QRectF(300, 14, 193, 32), 1.25);
     paintSignText(p, word, pal::goldLight, pal::goldDeep, pal::crimsonDeep, 1.6,
                   QColor(0, 0, 0, 160), QPointF(2, 2));
-    const QPainterPath tag = fittedText(
-        fonts.font(fonts.heavy, 20, QFont::Black),
-        QStringLiteral("THREE HANDS \u2022 THREE DECKS \u2022 ONE DRAW"), QRectF(266, 46, 261, 9.5));
+    const QPainterPath tag =
+        fittedText(fonts.font(fonts.heavy, 20, QFont::Black),
+                   QStringLiteral("THREE HANDS \u2022 THREE DECKS \u2022 ONE DRAW"),
+                   QRectF(266, 46, 261, 9.5));
     p.setPen(Qt::NoPen);
     p.setBrush(pal::silverLight);
     p.drawPath(tag);

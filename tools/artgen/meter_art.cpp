@@ -210,11 +210,11 @@ void paintButton(QPainter& p, const QRect& cell, const ButtonLook& look, bool pr
         const QFont font = fonts.font(fonts.heavy, 14, QFont::Black);
         QPainterPath text = centredText(font, QString::fromLatin1(look.caption), 0, 0);
         const QRectF r = text.boundingRect();
-        const qreal maxW = 94;
+        const qreal maxW = 90;
         const qreal sx = r.width() > maxW ? maxW / r.width() : 1.0;
         const qreal capTop = -10.0; // cap height of the 14-pixel face
         QTransform t;
-        t.translate(53.5 + (pressed ? 1 : 0), 14 - capTop / 2 + (pressed ? 1 : 0) - 0.5);
+        t.translate(53.5 + (pressed ? 1 : 0), 14 - capTop / 2 + (pressed ? 1 : 0) + 0.5);
         t.scale(sx, 1.0);
         t.translate(-r.center().x(), 0);
         text = t.map(text);

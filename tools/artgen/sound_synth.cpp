@@ -214,7 +214,7 @@ std::vector<Sound> makeAllSounds() {
     sounds.push_back({"Snd12", finish(buttonPress(), 0.5)});
     for (int i = 0; i < 18; ++i) {
         sounds.push_back({QStringLiteral("Base%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                          finish(countTone(i), 0.42)});
+                          finish(countTone(i), 0.44 - 0.008 * i)}); // higher notes sound louder
     }
     return sounds;
 }
