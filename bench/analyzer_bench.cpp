@@ -1,0 +1,76 @@
+// Speed of the exact analyzer: all 32 holds of one hand without prepared
+// tables (a cold question) and with them (what the game's hand analysis
+// asks), the table build, and whole pay tables with perfect play and the
+// advisor. The whole-table figure of record is the `return` command timed
+// from a cold process; these are the parts.
+
+#include "engine/pay_tables.h"
+#include "strategy/exact_analyzer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace vexley;
+
+const PayTable kJacks96 = payTableFor(0, true);
+
+// A fixed spread of deals, so that every run measures the same hands.
+std::vector<std::array<Card, kHandSize>> sampleDeals(int count) {
+    std::mt19937 random(7);
+    std::array<Card, kDeckSize> deck{};
+    for (Card c = 0; c < kDeckSize; ++c) {
+        deck[c] = c;
+    }
+    std::vector<std::array<Card, kHandSize>> deals;
+    for (int i = 0; i < count; ++i) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    return deals;
+}
+
+void BM_HandDirect(benchmark::State& state) {
+    const auto deals = sampleDeals(256);
+    const RoundPays pays = roundPays(kJacks96, {5, 4, 4});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analyzeHandDirect(deals[i++ % deals.size()], pays));
+    }
+}
+BENCHMARK(BM_HandDirect)->Unit(benchmark::kMicrosecond);
+
+void BM_HandPrepared(benchmark::State& state) {
+    const ExactAnalyzer analyzer;
+    const auto deals = sampleDeals(256);
+    const RoundPays pays = roundPays(kJacks96, {5, 4, 4});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analyzer.analyzeHand(deals[i++ % deals.size()], pays));
+    }
+}
+BENCHMARK(BM_HandPrepared)->Unit(benchmark::kMicrosecond);
+
+void BM_PrepareTables(benchmark::State& state) {
+    for (auto _ : state) {
+        const ExactAnalyzer analyzer(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(&analyzer);
+    }
+}
+BENCHMARK(BM_PrepareTables)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WholeTable(benchmark::State& state) {
+    const ExactAnalyzer analyzer(static_cast<int>(state.range(0)));
+    PayTableOptions options;
+    options.advisorTable = strategyTable(StrategyGame::JacksOrBetter, true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analyzer.analyzePayTable(handPays(kJacks96, 5), options));
+    }
+}
+BENCHMARK(BM_WholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
