@@ -77,6 +77,75 @@ QImage sampleHand(const QImage& sheet, const QImage& ovals) {
     return row;
 }
 
+QImage maskedBack(const QImage& sheet, int which, const QColor& bg) {
+    QImage back = sheet.copy(98 * which, 1, 95, 136);
+    const QImage mask = sheet.copy(409, 128, 95, 136);
+    for (int y = 0; y < 136; ++y) {
+        for (int x = 0; x < 95; ++x) {
+            if (mask.pixelColor(x, y) == Qt::white) {
+                back.setPixelColor(x, y, bg);
+            }
+        }
+    }
+    return back;
+}
+
+// The game screen's pictures at their real size and places: three hands, the
+// credit meter and the button strip.
+QImage screenMock(const std::vector<Picture>& pictures) {
+    const QImage* sheet = find(pictures, "PokerGraphics");
+    const QImage* digits = find(pictures, "DigitalNumbers");
+    const QImage* buttons = find(pictures, "CorvishBtns");
+    const QImage* credits = find(pictures, "Credits1");
+    const QImage* win = find(pictures, "Win1");
+    const QImage* pays = find(pictures, "Pays");
+    const QImage* border = find(pictures, "Border");
+    if (!sheet || !digits || !buttons || !credits || !win || !pays || !border) {
+        return {};
+    }
+    const QColor navy(0, 0, 85);
+    QImage screen(793, 588, QImage::Format_RGB32);
+    screen.fill(navy);
+    QPainter p(&screen);
+    const int rows[3] = {320, 149, 0};
+    const int hands[3][5] = {{39, 25, 11, 36, 22}, {39, 25, 4, 36, 0}, {1, 14, 27, 40, 45}};
+    for (int h = 0; h < 3; ++h) {
+        for (int k = 0; k < 5; ++k) {
+            const QPoint at(145 + 102 * k, 8 + rows[h]);
+            if (h == 2 && k > 1) {
+                p.drawImage(at, maskedBack(*sheet, 2, navy));
+            } else {
+                const int code = hands[h][k];
+                p.drawImage(at, sampleCard(*sheet, code % 13, code % 4));
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int left = side == 0 ? 0 : 664;
+        p.drawImage(left + 25, 19, *pays);
+        for (int r = 0; r < 5; ++r) {
+            p.drawImage(left + 8, 85 + 77 * r, *border);
+        }
+    }
+    p.fillRect(QRect(401, 479, 371, 49), Qt::black);
+    const int shown[7] = {-1, -1, 1, 10, 2, 3, 4}; // "1,234" right-aligned
+    const int slotX[7] = {0, 25, 50, 75, 86, 111, 136};
+    for (int s = 0; s < 7; ++s) {
+        if (shown[s] >= 0) {
+            p.drawImage(403 + slotX[s], 482,
+                        digits->copy(shown[s] == 10 ? 250 : 25 * shown[s], 0,
+                                     shown[s] == 10 ? 11 : 25, 41));
+        }
+    }
+    p.drawImage(567, 483, *credits);
+    p.drawImage(15, 476, *win);
+    const int strip[7] = {1, 10, 4, 3, 15, 17, 9};
+    for (int s = 0; s < 7; ++s) {
+        p.drawImage(18 + 108 * s, 533, buttons->copy(s == 6 ? 108 : 0, 28 * strip[s], 107, 28));
+    }
+    return screen;
+}
+
 } // namespace
 
 QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fonts) {
@@ -87,6 +156,7 @@ QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fo
         shown.insert(shown.begin(),
                      {"composed cards (not a resource)", sampleHand(*sheet, *ovals)});
     }
+    const QImage mock = screenMock(pictures);
     // Lay the pictures out in rows.
     struct Placed {
         const Picture* pic;
@@ -114,7 +184,9 @@ QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fo
         width = std::max(width, x);
         rowHeight = std::max(rowHeight, s.height() + kLabel);
     }
-    QImage out(width, y + rowHeight + kGap, QImage::Format_RGB32);
+    const int mockTop = y + rowHeight + kGap;
+    const int height = mock.isNull() ? mockTop : mockTop + kLabel + mock.height() + kGap;
+    QImage out(std::max(width, mock.width() + 2 * kGap), height, QImage::Format_RGB32);
     out.fill(QColor(64, 66, 76));
     QPainter p(&out);
     p.setFont(fonts.font(fonts.sans, 16, QFont::Bold));
@@ -125,6 +197,11 @@ QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fo
             pl.at + QPoint(0, 17),
             QStringLiteral("%1  %2 x %3").arg(pl.pic->name).arg(img.width()).arg(img.height()));
         p.drawImage(QRect(pl.at + QPoint(0, kLabel), img.size() * kScale), img);
+    }
+    if (!mock.isNull()) {
+        p.drawText(QPoint(kGap, mockTop + 17),
+                   QStringLiteral("game screen at its real size (not a resource)"));
+        p.drawImage(kGap, mockTop + kLabel, mock);
     }
     return out;
 }
