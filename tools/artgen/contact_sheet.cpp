@@ -146,6 +146,49 @@ QImage screenMock(const std::vector<Picture>& pictures) {
     return screen;
 }
 
+// The menu screen's pictures at their real places, game 2 chosen.
+QImage menuMock(const std::vector<Picture>& pictures) {
+    const QImage* logos = find(pictures, "GameTyps");
+    const QImage* picker = find(pictures, "Picker1");
+    const QImage* name = find(pictures, "SuiteName");
+    const QImage* value = find(pictures, "Value");
+    const QImage* info = find(pictures, "InfoArea");
+    const QImage* credits = find(pictures, "Credits1");
+    const QImage* digits = find(pictures, "DigitalNumbers");
+    if (!logos || !picker || !name || !value || !info || !credits || !digits) {
+        return {};
+    }
+    QImage screen(800, 600, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    const QPoint slotAt[9] = {{38, 48},   {222, 48},  {406, 48}, {592, 48}, {130, 172},
+                              {316, 172}, {502, 172}, {38, 295}, {592, 295}};
+    const QPoint area(14, 8);
+    const int chosen = 2;
+    p.drawImage(area + slotAt[chosen] - QPoint(38, 48), *picker);
+    for (int id = 0; id < 9; ++id) {
+        const QRect cell =
+            id < 5 ? QRect(1, 1 + 68 * id, 141, 68) : QRect(143, 1 + 68 * (id - 5), 141, 68);
+        p.drawImage(area + slotAt[id], logos->copy(cell));
+    }
+    p.drawImage(area + QPoint(283, 281), *name);
+    p.drawImage(area + QPoint(344, 330), value->copy(0, 68, 89, 55));
+    p.setPen(QColor(255, 255, 0));
+    p.setFont(QFont(QStringLiteral("Comfortaa"), 14, QFont::Bold));
+    p.drawText(QRect(91, 417, 618, 25), Qt::AlignCenter,
+               QStringLiteral("Click a Screen Button to Select a Game"));
+    p.drawImage(QRect(3, 444, 793, 150), *info);
+    p.fillRect(QRect(3 + 211, 444 + 65, 371, 48), Qt::black);
+    const int shown[3] = {1, 5, 0}; // 150 credits in the last three slots
+    for (int s = 0; s < 3; ++s) {
+        p.drawImage(3 + 211 + 1 + 86 + 25 * s, 444 + 65 + 3,
+                    digits->copy(25 * shown[s], 0, 25, 41));
+    }
+    p.drawImage(3 + 211 + 166, 444 + 65 + 4, *credits);
+    p.fillRect(QRect(3 + 5, 444 + 105, 43, 43), QColor(128, 0, 0));
+    return screen;
+}
+
 } // namespace
 
 QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fonts) {
@@ -156,7 +199,17 @@ QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fo
         shown.insert(shown.begin(),
                      {"composed cards (not a resource)", sampleHand(*sheet, *ovals)});
     }
-    const QImage mock = screenMock(pictures);
+    const QImage game = screenMock(pictures);
+    const QImage menu = menuMock(pictures);
+    QImage mock;
+    if (!game.isNull() && !menu.isNull()) {
+        mock = QImage(game.width() + menu.width() + kGap, std::max(game.height(), menu.height()),
+                      QImage::Format_RGB32);
+        mock.fill(QColor(64, 66, 76));
+        QPainter mp(&mock);
+        mp.drawImage(0, 0, game);
+        mp.drawImage(game.width() + kGap, 0, menu);
+    }
     // Lay the pictures out in rows.
     struct Placed {
         const Picture* pic;
@@ -200,7 +253,7 @@ QImage makeContactSheet(const std::vector<Picture>& pictures, const ArtFonts& fo
     }
     if (!mock.isNull()) {
         p.drawText(QPoint(kGap, mockTop + 17),
-                   QStringLiteral("game screen at its real size (not a resource)"));
+                   QStringLiteral("game and menu screens at their real size (not resources)"));
         p.drawImage(kGap, mockTop + kLabel, mock);
     }
     return out;

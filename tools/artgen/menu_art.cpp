@@ -373,18 +373,6 @@ QImage makePicker() {
     p.setPen(QPen(pal::crimson, 1.5));
     p.drawRoundedRect(hole.adjusted(-3, -3, 3, 3), 10, 10);
     paintLamps(p, hole.adjusted(-16, -16, 16, 16), 12, 2.4, QColor(255, 220, 80));
-    // Pointers on either side.
-    for (int side = -1; side <= 1; side += 2) {
-        const qreal x = side < 0 ? 4 : 213;
-        QPainterPath arrow;
-        arrow.moveTo(x, 70);
-        arrow.lineTo(x + side * -12, 82);
-        arrow.lineTo(x, 94);
-        arrow.closeSubpath();
-        p.setPen(QPen(pal::goldShadow, 1));
-        p.setBrush(g);
-        p.drawPath(arrow);
-    }
     p.fillRect(hole, Qt::black);
     return img;
 }
@@ -412,15 +400,20 @@ QImage makeInfoArea(const ArtFonts& fonts) {
     p.fillRect(QRectF(0, 6, 793, 1), pal::crimson);
     p.fillRect(QRectF(0, 143, 793, 1), pal::crimson);
 
-    // The name over the credit meter.
-    const QPainterPath word = fittedText(fonts.font(fonts.heavy, 60, QFont::Black), "VEXLEY",
-                                         QRectF(300, 14, 193, 32), 1.25);
-    paintSignText(p, word, pal::goldLight, pal::goldDeep, pal::crimsonDeep, 1.6,
+    // The heading over the credit meter, between suit pips.
+    const QPainterPath heading = fittedText(fonts.font(fonts.heavy, 60, QFont::Black),
+                                            "THREE HANDS  ONE DEAL", QRectF(276, 15, 241, 24));
+    paintSignText(p, heading, pal::goldLight, pal::goldDeep, pal::crimsonDeep, 1.3,
                   QColor(0, 0, 0, 160), QPointF(2, 2));
+    for (int s = 0; s < 4; ++s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s < 2 ? QColor(230, 30, 50) : pal::silverLight);
+        const qreal x = s % 2 == 0 ? 250 - 18 * (s / 2) : 527 + 18 * (s / 2);
+        p.drawPath(suitPath(s, QRectF(x, 19, 15, 15)));
+    }
     const QPainterPath tag =
         fittedText(fonts.font(fonts.heavy, 20, QFont::Black),
-                   QStringLiteral("THREE HANDS \u2022 THREE DECKS \u2022 ONE DRAW"),
-                   QRectF(266, 46, 261, 9.5));
+                   QStringLiteral("EVERY HAND DRAWS FROM ITS OWN DECK"), QRectF(286, 45, 221, 9.5));
     p.setPen(Qt::NoPen);
     p.setBrush(pal::silverLight);
     p.drawPath(tag);
