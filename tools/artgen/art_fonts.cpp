@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,17 @@ ArtFonts ArtFonts::load() {
     f.bold = loadFace(base + "lato/Lato-Bold.ttf", "Lato");
     f.rounded = loadFace(base + "comfortaa/Comfortaa-Bold.ttf", "Comfortaa");
     f.segment = loadFace(base + "dseg/DSEG7Classic-Bold.ttf", "DSEG7 Classic");
+    // Make sure each face resolves to itself and not to a fallback.
+    for (const auto& [family, weight] :
+         {std::pair{f.sans, int(QFont::Bold)}, std::pair{f.serif, int(QFont::Bold)},
+          std::pair{f.heavy, int(QFont::Black)}, std::pair{f.bold, int(QFont::Bold)},
+          std::pair{f.rounded, int(QFont::Bold)}, std::pair{f.segment, int(QFont::Bold)}}) {
+        const QFontInfo info(f.font(family, 20, weight));
+        if (info.family() != family) {
+            throw std::runtime_error("font " + family.toStdString() + " resolved to " +
+                                     info.family().toStdString());
+        }
+    }
     return f;
 }
 
