@@ -28,13 +28,19 @@ void banknote(QPainter& p, const QRectF& r, qreal angle, const QString& value,
     p.setPen(QPen(QColor(30, 90, 40), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(n.adjusted(3, 3, -3, -3));
-    p.setBrush(QColor(40, 110, 50));
+    // Medallion with a dollar sign.
+    p.setBrush(QColor(210, 240, 200));
+    p.setPen(QPen(QColor(30, 90, 40), 1));
+    p.drawEllipse(n.center(), n.height() * 0.26, n.height() * 0.3);
     p.setPen(Qt::NoPen);
-    p.drawEllipse(n.center(), n.height() * 0.3, n.height() * 0.3);
-    p.setBrush(QColor(20, 70, 30));
+    p.setBrush(QColor(30, 90, 40));
     const QFont font = fonts.font(fonts.heavy, 30, QFont::Black);
-    p.drawPath(fittedText(font, value, QRectF(n.left() + 5, n.top() + 5, 16, 10)));
-    p.drawPath(fittedText(font, value, QRectF(n.right() - 21, n.bottom() - 15, 16, 10)));
+    const qreal half = n.height() * 0.2;
+    p.drawPath(fittedText(
+        font, "$", QRectF(n.center().x() - half, n.center().y() - half, 2 * half, 2 * half)));
+    p.setBrush(QColor(20, 70, 30));
+    p.drawPath(fittedText(font, value, QRectF(n.left() + 5, n.top() + 5, 17, 10)));
+    p.drawPath(fittedText(font, value, QRectF(n.right() - 22, n.top() + 5, 17, 10)));
     p.restore();
 }
 
@@ -45,9 +51,9 @@ QImage makeBillsIn(const ArtFonts& fonts) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A fan of banknotes going into the acceptor's mouth.
-    banknote(p, QRectF(18, 22, 96, 44), -14, "20", fonts);
-    banknote(p, QRectF(40, 18, 96, 44), -4, "100", fonts);
-    banknote(p, QRectF(56, 26, 96, 44), 8, "5", fonts);
+    banknote(p, QRectF(6, 30, 88, 40), -18, "20", fonts);
+    banknote(p, QRectF(36, 14, 88, 40), 0, "100", fonts);
+    banknote(p, QRectF(67, 30, 88, 40), 18, "5", fonts);
     // The acceptor.
     const QRectF slot(12, 72, 137, 34);
     QLinearGradient body(0, slot.top(), 0, slot.bottom());

@@ -24,12 +24,12 @@ QImage makeWinSign(const ArtFonts& fonts) {
     rim.setColorAt(1, pal::goldDeep);
     p.setPen(QPen(pal::goldShadow, 1));
     p.setBrush(rim);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 75, 39), 8, 8);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 75, 39), 3, 3);
     QLinearGradient g(0, 3, 0, 37);
     g.setColorAt(0, QColor(200, 20, 40));
     g.setColorAt(1, QColor(80, 0, 12));
     p.setBrush(g);
-    p.drawRoundedRect(QRectF(3, 3, 70, 34), 6, 6);
+    p.drawRoundedRect(QRectF(3, 3, 70, 34), 2, 2);
     const QPainterPath word =
         fittedText(fonts.font(fonts.heavy, 60, QFont::Black), "WIN", QRectF(10, 8, 56, 24), 1.15);
     paintSignText(p, word, Qt::white, pal::gold, QColor(60, 0, 0), 1.0, QColor(0, 0, 0, 140),
