@@ -7,7 +7,6 @@ packages=(
   g++ cmake ninja-build make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev
-  libsimpleini-dev
   fonts-liberation2 fonts-dseg fonts-lato fonts-comfortaa
   xvfb xauth xdotool imagemagick
 )
