@@ -1,337 +1,343 @@
 #include "strategy/hold_advisor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 
 namespace vexley {
 namespace {
 
-// Reads the analysed hand and collects the cards a pattern holds. R and S are
-// the hand ordered by rank and by suit; G is the suit info of the longest suit.
-class PatternMatcher {
+// A set of hold patterns, one bit per pattern.
+using PatternSet = std::uint64_t;
+static_assert(kHoldPatternCount <= 64);
+
+constexpr PatternSet bit(HoldPattern pattern) {
+    return PatternSet{1} << static_cast<unsigned>(pattern);
+}
+
+// Two cards of one suit found by a suit search, as bySuit indices.
+struct SuitPair {
+    int low;
+    int high;
+};
+
+// Reads the analysed hand: which patterns it contains, and the cards a
+// pattern holds. R and S are the hand ordered by rank and by suit; G is the
+// suit info of the longest suit, where every royal and straight-flush draw
+// lies.
+class HandReader {
   public:
-    explicit PatternMatcher(const HandInfoType& info)
+    explicit HandReader(const HandInfoType& info)
         : info_(info), g_(info.suits[static_cast<std::size_t>(info.longSuit)]) {}
 
-    std::optional<AdvisedHold> match(HoldPattern pattern);
+    // Every pattern whose test the hand passes. Tests are evaluated all at
+    // once so that walking a table costs one bit test per row.
+    PatternSet fittingPatterns() const;
+
+    // The cards held by a pattern the hand contains.
+    AdvisedHold holdsFor(HoldPattern pattern) const;
 
   private:
     const CardRef& r(int i) const { return info_.byRank[static_cast<std::size_t>(i)]; }
     const CardRef& s(int k) const { return info_.bySuit[static_cast<std::size_t>(k)]; }
 
-    void hold(const CardRef& card) {
-        assert(card.position >= 0 && card.position < kHandSize);
-        held_[static_cast<std::size_t>(card.position)] = true;
+    bool fourToStraightOf(int quality) const {
+        return info_.fourToStraight && info_.straightQuality == quality;
     }
-    void holdBySuit(int from, int to) {
-        assert(from >= 0 && to < kHandSize);
-        for (int k = from; k <= to; ++k) {
-            hold(s(k));
-        }
+    bool openStraightFrom(int lowestRank) const {
+        return fourToStraightOf(3) && r(info_.straightCards[0]).rank == lowestRank;
     }
-    void holdByRank(int from, int to) {
-        for (int i = from; i <= to; ++i) {
-            hold(r(i));
-        }
+    bool threeToStraightFlushOf(int quality, int highCards) const {
+        return info_.threeToStraightFlush && info_.drawQuality == quality &&
+               g_.drawHighCount == highCards;
     }
-    AdvisedHold all() const { return {true, true, true, true, true}; }
 
-    std::optional<AdvisedHold> holding() const { return held_; }
-    std::optional<AdvisedHold> fourRoyal();
-    std::optional<AdvisedHold> threeRoyal();
-    std::optional<AdvisedHold> straightDraw(bool fits);
-    std::optional<AdvisedHold> straightFlushThree(bool fits);
-    std::optional<AdvisedHold> rankPair(int low, int high);
-
-    // Suit searches: the first suit, in suit order, whose cards fit.
-    // Search A looks at suits with two or more high cards, search B at suits
-    // with exactly one high card and at least two cards.
-    template <typename Fits> std::optional<AdvisedHold> suitSearch(bool searchA, Fits fits);
-
-    // Highest two of a suit.
-    std::optional<AdvisedHold> topTwoOfSuit(bool searchA, int highest, int secondLow, int secondHigh);
-
-    bool straightStartsAt(int rankIndex) const {
-        return info_.fourToStraight && info_.straightQuality == 3 &&
-               r(info_.straightCards[0]).rank == rankIndex;
+    // Suit searches look at the suits in suit order and stop at the first
+    // that fits. Search A considers suits with two or more high cards, search
+    // B suits with exactly one high card and at least two cards.
+    template <typename Fits> std::optional<SuitPair> suitSearch(bool searchA, Fits fits) const;
+    std::optional<SuitPair> queenJackSuited() const;
+    std::optional<SuitPair> aceHighSuited() const;
+    std::optional<SuitPair> topTwoOfSuit(bool searchA, int highest, int secondLow,
+                                         int secondHigh) const;
+    std::optional<SuitPair> kingQueenOrJackSuited() const {
+        return topTwoOfSuit(true, rank::King, rank::Jack, rank::Queen);
+    }
+    std::optional<SuitPair> tenWith(int highest) const {
+        return topTwoOfSuit(false, highest, rank::Ten, rank::Ten);
     }
 
     const HandInfoType& info_;
     const SuitInfo g_;
-    AdvisedHold held_{};
 };
 
-std::optional<AdvisedHold> PatternMatcher::fourRoyal() {
-    if (!info_.fourToRoyal) {
-        return std::nullopt;
-    }
-    const int k = g_.drawStart;
-    // A five-card flush with the Ace keeps the Ace apart from the three high
-    // cards that start at bySuit index 2.
-    holdBySuit(k, std::min(k + 4, kHandSize) - 1);
-    if (k == 2) {
-        hold(s(0));
-    }
-    return holding();
-}
-
-std::optional<AdvisedHold> PatternMatcher::threeRoyal() {
-    if (!info_.threeToRoyal) {
-        return std::nullopt;
-    }
-    const int k = g_.drawStart;
-    if (info_.fourFlush && s(k).rank == rank::Ace) {
-        // Ace, low card, two high cards: skip the low card.
-        hold(s(k));
-        holdBySuit(k + 2, k + 3);
-    } else {
-        holdBySuit(k, k + 2);
-    }
-    return holding();
-}
-
-std::optional<AdvisedHold> PatternMatcher::straightDraw(bool fits) {
-    if (!fits) {
-        return std::nullopt;
-    }
-    for (const int i : info_.straightCards) {
-        hold(r(i));
-    }
-    return holding();
-}
-
-std::optional<AdvisedHold> PatternMatcher::straightFlushThree(bool fits) {
-    if (!fits) {
-        return std::nullopt;
-    }
-    holdBySuit(g_.drawStart, g_.drawStart + 2);
-    return holding();
-}
-
-std::optional<AdvisedHold> PatternMatcher::rankPair(int low, int high) {
-    hold(r(low));
-    hold(r(high));
-    return holding();
-}
-
 template <typename Fits>
-std::optional<AdvisedHold> PatternMatcher::suitSearch(bool searchA, Fits fits) {
+std::optional<SuitPair> HandReader::suitSearch(bool searchA, Fits fits) const {
     for (const SuitInfo& suitInfo : info_.suits) {
         const bool considered =
             searchA ? suitInfo.highCount >= 2 : suitInfo.highCount == 1 && suitInfo.count >= 2;
-        if (!considered) {
-            continue;
-        }
-        const int first = suitInfo.first;
-        const int last = suitInfo.first + suitInfo.count - 1;
-        int low = 0;
-        int high = 0;
-        if (fits(first, last, low, high)) {
-            hold(s(low));
-            hold(s(high));
-            return holding();
+        if (considered) {
+            if (const std::optional<SuitPair> pair =
+                    fits(suitInfo.first, suitInfo.first + suitInfo.count - 1)) {
+                return pair;
+            }
         }
     }
     return std::nullopt;
 }
 
-std::optional<AdvisedHold> PatternMatcher::topTwoOfSuit(bool searchA, int highest, int secondLow,
-                                                      int secondHigh) {
-    return suitSearch(searchA, [&](int first, int last, int& low, int& high) {
-        if (last <= first) {
-            return false;
+std::optional<SuitPair> HandReader::queenJackSuited() const {
+    return suitSearch(true, [this](int first, int last) -> std::optional<SuitPair> {
+        for (int k = first; k < last; ++k) {
+            if (s(k).rank == rank::Jack && s(k + 1).rank == rank::Queen) {
+                return SuitPair{k, k + 1};
+            }
         }
-        const int second = s(last - 1).rank;
-        if (s(last).rank != highest || second < secondLow || second > secondHigh) {
-            return false;
-        }
-        low = last - 1;
-        high = last;
-        return true;
+        return std::nullopt;
     });
 }
 
-std::optional<AdvisedHold> PatternMatcher::match(HoldPattern pattern) {
+std::optional<SuitPair> HandReader::aceHighSuited() const {
+    return suitSearch(true, [this](int first, int last) -> std::optional<SuitPair> {
+        if (s(first).rank == rank::Ace && s(last).rank >= rank::Jack) {
+            return SuitPair{first, last};
+        }
+        return std::nullopt;
+    });
+}
+
+std::optional<SuitPair> HandReader::topTwoOfSuit(bool searchA, int highest, int secondLow,
+                                                 int secondHigh) const {
+    return suitSearch(searchA, [=, this](int first, int last) -> std::optional<SuitPair> {
+        if (last > first && s(last).rank == highest && s(last - 1).rank >= secondLow &&
+            s(last - 1).rank <= secondHigh) {
+            return SuitPair{last - 1, last};
+        }
+        return std::nullopt;
+    });
+}
+
+PatternSet HandReader::fittingPatterns() const {
+    using P = HoldPattern;
     const HandInfoType& h = info_;
-    const int q3 = h.drawQuality;
-    const int drawHigh = g_.drawHighCount;
-    const bool sf3 = h.threeToStraightFlush;
+    PatternSet set = bit(P::Redraw);
+    const auto add = [&set](P pattern, bool fits) {
+        set |= static_cast<PatternSet>(fits) << static_cast<unsigned>(pattern);
+    };
+    add(P::PatRoyal, h.royalFlush);
+    add(P::PatStraightFlush, h.straightFlush);
+    add(P::PatFourOfAKind, h.handType == HandType::FourOfAKind);
+    add(P::FourRoyal, h.fourToRoyal);
+    add(P::PatFullHouse, h.handType == HandType::FullHouse);
+    add(P::PatFlush, h.flush);
+    add(P::ThreeOfAKind, h.handType == HandType::ThreeOfAKind);
+    add(P::PatStraight, h.straight);
+    add(P::FourStraightFlushOpen, h.fourToStraightFlush && h.drawQuality == 3);
+    add(P::TwoPair, h.handType == HandType::TwoPair);
+    add(P::FourStraightFlushInside, h.fourToStraightFlush && h.drawQuality == 2);
+    add(P::HighPair, h.handType == HandType::HighPair);
+    add(P::ThreeRoyal, h.threeToRoyal);
+    add(P::FourFlush, h.fourFlush);
+    add(P::TenToKing, openStraightFrom(rank::Ten));
+    add(P::LowPair, h.handType == HandType::LowPair);
+    add(P::NineToQueen, openStraightFrom(rank::Nine));
+    add(P::EightToJack, openStraightFrom(rank::Eight));
+    add(P::QueenJackNineSuited, threeToStraightFlushOf(2, 2));
+    add(P::JackTenNineSuited, threeToStraightFlushOf(3, 1));
+    add(P::FourStraightOpen, fourToStraightOf(3));
+    add(P::QueenJackEightSuited,
+        threeToStraightFlushOf(1, 2) && s(g_.drawStart + 2).rank == rank::Queen);
+    add(P::ThreeStraightFlushOpen, h.threeToStraightFlush && h.drawQuality == 3);
+    add(P::KingNineSuited, threeToStraightFlushOf(1, 2));
+    add(P::OneHighOneGapSuited, threeToStraightFlushOf(2, 1));
+    add(P::AceToJack, fourToStraightOf(2) && h.straightHighCount == 4);
+    add(P::FourStraightInsideThreeHigh, fourToStraightOf(2) && h.straightHighCount == 3);
+    add(P::ThreeStraightFlushTwoGapsOneHigh, threeToStraightFlushOf(1, 1));
+    add(P::ThreeStraightFlushOneGap, h.threeToStraightFlush && h.drawQuality == 2);
+    add(P::KingQueenJack, h.totalHighCount == 3 && !h.hasAce);
+    add(P::QueenJack, r(4).rank == rank::Queen && r(3).rank == rank::Jack);
+    add(P::KingQueenOrJack,
+        r(4).rank == rank::King && (r(3).rank == rank::Jack || r(3).rank == rank::Queen));
+    add(P::AceHigh, h.totalHighCount == 2 && h.hasAce);
+    add(P::Jack, r(4).rank == rank::Jack);
+    add(P::Queen, r(4).rank == rank::Queen);
+    add(P::King, r(4).rank == rank::King);
+    add(P::Ace, r(0).rank == rank::Ace);
+    add(P::ThreeStraightFlushTwoGapsNoHigh, h.threeToStraightFlush && h.drawQuality == 1);
+    add(P::FourStraightInsideTwoHigh, fourToStraightOf(2) && h.straightHighCount == 2);
+    add(P::FourStraightInside, fourToStraightOf(2));
+    // The suit searches need two high cards of one suit (A) or a suited high
+    // card with a lower card (B); both need a high card.
+    if (h.totalHighCount > 0) {
+        add(P::QueenJackSuited, queenJackSuited().has_value());
+        add(P::KingQueenOrJackSuited, kingQueenOrJackSuited().has_value());
+        add(P::AceHighSuited, aceHighSuited().has_value());
+        add(P::JackTenSuited, tenWith(rank::Jack).has_value());
+        add(P::QueenTenSuited, tenWith(rank::Queen).has_value());
+        add(P::KingTenSuited, tenWith(rank::King).has_value());
+    }
+    return set;
+}
+
+AdvisedHold HandReader::holdsFor(HoldPattern pattern) const {
+    AdvisedHold held{};
+    const auto hold = [&held](const CardRef& card) {
+        assert(card.position >= 0 && card.position < kHandSize);
+        held[static_cast<std::size_t>(card.position)] = true;
+    };
+    const auto holdBySuit = [&](int from, int to) {
+        assert(from >= 0 && to < kHandSize);
+        for (int k = from; k <= to; ++k) {
+            hold(s(k));
+        }
+    };
+    const auto holdByRank = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            hold(r(i));
+        }
+    };
+    const auto holdPair = [&](std::optional<SuitPair> pair) {
+        assert(pair.has_value());
+        hold(s(pair->low));
+        hold(s(pair->high));
+    };
+    const HandInfoType& h = info_;
+    const int k = g_.drawStart;
+
     switch (pattern) {
     case HoldPattern::PatRoyal:
-        return h.royalFlush ? std::optional(all()) : std::nullopt;
     case HoldPattern::PatStraightFlush:
-        return h.straightFlush ? std::optional(all()) : std::nullopt;
     case HoldPattern::PatFourOfAKind:
-        return h.handType == HandType::FourOfAKind ? std::optional(all()) : std::nullopt;
-    case HoldPattern::FourRoyal:
-        return fourRoyal();
     case HoldPattern::PatFullHouse:
-        return h.handType == HandType::FullHouse ? std::optional(all()) : std::nullopt;
     case HoldPattern::PatFlush:
-        return h.flush ? std::optional(all()) : std::nullopt;
-    case HoldPattern::ThreeOfAKind:
-        if (h.handType != HandType::ThreeOfAKind) {
-            return std::nullopt;
-        }
-        holdByRank(h.firstGroup, h.firstGroup + 2);
-        return holding();
     case HoldPattern::PatStraight:
-        return h.straight ? std::optional(all()) : std::nullopt;
+        held.fill(true); // the four of a kind keeps its fifth card too
+        break;
+    case HoldPattern::FourRoyal:
+        holdBySuit(k, std::min(k + 4, kHandSize) - 1);
+        // A five-card flush with the Ace: the draw is the Ace and bySuit 2..4.
+        if (k == 2) {
+            hold(s(0));
+        }
+        break;
+    case HoldPattern::ThreeOfAKind:
+        holdByRank(h.firstGroup, h.firstGroup + 2);
+        break;
     case HoldPattern::FourStraightFlushOpen:
     case HoldPattern::FourStraightFlushInside:
-        if (!h.fourToStraightFlush ||
-            q3 != (pattern == HoldPattern::FourStraightFlushOpen ? 3 : 2)) {
-            return std::nullopt;
-        }
-        holdBySuit(g_.drawStart, g_.drawStart + 3);
-        return holding();
+        holdBySuit(k, k + 3);
+        break;
     case HoldPattern::TwoPair:
-        if (h.handType != HandType::TwoPair) {
-            return std::nullopt;
-        }
         holdByRank(h.firstGroup, h.firstGroup + 1);
         holdByRank(h.secondGroup, h.secondGroup + 1);
-        return holding();
+        break;
     case HoldPattern::HighPair:
     case HoldPattern::LowPair:
-        if (h.handType !=
-            (pattern == HoldPattern::HighPair ? HandType::HighPair : HandType::LowPair)) {
-            return std::nullopt;
-        }
         holdByRank(h.firstGroup, h.firstGroup + 1);
-        return holding();
+        break;
     case HoldPattern::ThreeRoyal:
-        return threeRoyal();
+        if (h.fourFlush && s(k).rank == rank::Ace) {
+            // Ace, a low card, two high cards: the low card goes.
+            hold(s(k));
+            holdBySuit(k + 2, k + 3);
+        } else {
+            holdBySuit(k, k + 2);
+        }
+        break;
     case HoldPattern::FourFlush:
-        if (!h.fourFlush) {
-            return std::nullopt;
-        }
         holdBySuit(g_.first, g_.first + 3);
-        return holding();
+        break;
     case HoldPattern::TenToKing:
-        return straightDraw(straightStartsAt(rank::Ten));
     case HoldPattern::NineToQueen:
-        return straightDraw(straightStartsAt(rank::Nine));
     case HoldPattern::EightToJack:
-        return straightDraw(straightStartsAt(rank::Eight));
-    case HoldPattern::QueenJackNineSuited:
-        return straightFlushThree(sf3 && q3 == 2 && drawHigh == 2);
-    case HoldPattern::JackTenNineSuited:
-        return straightFlushThree(sf3 && q3 == 3 && drawHigh == 1);
     case HoldPattern::FourStraightOpen:
-        return straightDraw(h.fourToStraight && h.straightQuality == 3);
-    case HoldPattern::QueenJackEightSuited:
-        return straightFlushThree(sf3 && q3 == 1 && drawHigh == 2 &&
-                                  s(g_.drawStart + 2).rank == rank::Queen);
-    case HoldPattern::ThreeStraightFlushOpen:
-        return straightFlushThree(sf3 && q3 == 3);
-    case HoldPattern::KingNineSuited:
-        return straightFlushThree(sf3 && q3 == 1 && drawHigh == 2);
-    case HoldPattern::OneHighOneGapSuited:
-        return straightFlushThree(sf3 && q3 == 2 && drawHigh == 1);
-    case HoldPattern::QueenJackSuited:
-        return suitSearch(true, [&](int first, int last, int& low, int& high) {
-            for (int k = first; k < last; ++k) {
-                if (s(k).rank == rank::Jack && s(k + 1).rank == rank::Queen) {
-                    low = k;
-                    high = k + 1;
-                    return true;
-                }
-            }
-            return false;
-        });
     case HoldPattern::AceToJack:
-        return straightDraw(h.fourToStraight && h.straightQuality == 2 && h.straightHighCount == 4);
-    case HoldPattern::KingQueenOrJackSuited:
-        return topTwoOfSuit(true, rank::King, rank::Jack, rank::Queen);
-    case HoldPattern::AceHighSuited:
-        return suitSearch(true, [&](int first, int last, int& low, int& high) {
-            if (s(first).rank != rank::Ace || s(last).rank < rank::Jack) {
-                return false;
-            }
-            low = first;
-            high = last;
-            return true;
-        });
     case HoldPattern::FourStraightInsideThreeHigh:
-        return straightDraw(h.fourToStraight && h.straightQuality == 2 && h.straightHighCount == 3);
+    case HoldPattern::FourStraightInsideTwoHigh:
+    case HoldPattern::FourStraightInside:
+        for (const std::int32_t i : h.straightCards) {
+            hold(r(i));
+        }
+        break;
+    case HoldPattern::QueenJackNineSuited:
+    case HoldPattern::JackTenNineSuited:
+    case HoldPattern::QueenJackEightSuited:
+    case HoldPattern::ThreeStraightFlushOpen:
+    case HoldPattern::KingNineSuited:
+    case HoldPattern::OneHighOneGapSuited:
     case HoldPattern::ThreeStraightFlushTwoGapsOneHigh:
-        return straightFlushThree(sf3 && q3 == 1 && drawHigh == 1);
     case HoldPattern::ThreeStraightFlushOneGap:
-        return straightFlushThree(sf3 && q3 == 2);
-    case HoldPattern::KingQueenJack:
-        if (h.totalHighCount != 3 || h.hasAce) {
-            return std::nullopt;
-        }
-        holdByRank(2, 4);
-        return holding();
-    case HoldPattern::QueenJack:
-        if (r(4).rank != rank::Queen || r(3).rank != rank::Jack) {
-            return std::nullopt;
-        }
-        return rankPair(3, 4);
+    case HoldPattern::ThreeStraightFlushTwoGapsNoHigh:
+        holdBySuit(k, k + 2);
+        break;
+    case HoldPattern::QueenJackSuited:
+        holdPair(queenJackSuited());
+        break;
+    case HoldPattern::KingQueenOrJackSuited:
+        holdPair(kingQueenOrJackSuited());
+        break;
+    case HoldPattern::AceHighSuited:
+        holdPair(aceHighSuited());
+        break;
     case HoldPattern::JackTenSuited:
-        return topTwoOfSuit(false, rank::Jack, rank::Ten, rank::Ten);
-    case HoldPattern::KingQueenOrJack:
-        if (r(4).rank != rank::King || (r(3).rank != rank::Jack && r(3).rank != rank::Queen)) {
-            return std::nullopt;
-        }
-        return rankPair(3, 4);
+        holdPair(tenWith(rank::Jack));
+        break;
     case HoldPattern::QueenTenSuited:
-        return topTwoOfSuit(false, rank::Queen, rank::Ten, rank::Ten);
-    case HoldPattern::AceHigh:
-        if (h.totalHighCount != 2 || !h.hasAce) {
-            return std::nullopt;
-        }
-        return rankPair(0, 4);
+        holdPair(tenWith(rank::Queen));
+        break;
     case HoldPattern::KingTenSuited:
-        return topTwoOfSuit(false, rank::King, rank::Ten, rank::Ten);
+        holdPair(tenWith(rank::King));
+        break;
+    case HoldPattern::KingQueenJack:
+        holdByRank(2, 4);
+        break;
+    case HoldPattern::QueenJack:
+    case HoldPattern::KingQueenOrJack:
+        holdByRank(3, 4);
+        break;
+    case HoldPattern::AceHigh:
+        hold(r(0));
+        hold(r(4));
+        break;
     case HoldPattern::Jack:
     case HoldPattern::Queen:
-    case HoldPattern::King: {
-        const int wanted = pattern == HoldPattern::Jack    ? rank::Jack
-                           : pattern == HoldPattern::Queen ? rank::Queen
-                                                           : rank::King;
-        if (r(4).rank != wanted) {
-            return std::nullopt;
-        }
+    case HoldPattern::King:
         hold(r(4));
-        return holding();
-    }
+        break;
     case HoldPattern::Ace:
-        if (r(0).rank != rank::Ace) {
-            return std::nullopt;
-        }
         hold(r(0));
-        return holding();
-    case HoldPattern::ThreeStraightFlushTwoGapsNoHigh:
-        return straightFlushThree(sf3 && q3 == 1);
+        break;
     case HoldPattern::Redraw:
-        return holding();
-    case HoldPattern::FourStraightInsideTwoHigh:
-        return straightDraw(h.fourToStraight && h.straightQuality == 2 && h.straightHighCount == 2);
-    case HoldPattern::FourStraightInside:
-        return straightDraw(h.fourToStraight && h.straightQuality == 2);
+        break;
     }
-    return std::nullopt;
+    return held;
 }
 
 } // namespace
 
 std::optional<AdvisedHold> matchHoldPattern(HoldPattern pattern, const HandInfoType& info) {
-    return PatternMatcher(info).match(pattern);
+    const HandReader reader(info);
+    if ((reader.fittingPatterns() & bit(pattern)) == 0) {
+        return std::nullopt;
+    }
+    return reader.holdsFor(pattern);
 }
 
 HoldAdvice adviseHold(const HandInfoType& info, const StrategyTable& table) {
-    for (int rankIndex = 1; rankIndex <= table.size(); ++rankIndex) {
-        const StrategyRow& row = table.row(rankIndex);
-        if (const std::optional<AdvisedHold> held = matchHoldPattern(row.pattern, info)) {
-            return HoldAdvice{*held, rankIndex, &row};
-        }
+    const HandReader reader(info);
+    // The best row is the lowest rank among the patterns the hand contains.
+    std::uint64_t ranks = 0;
+    for (PatternSet rest = reader.fittingPatterns(); rest != 0; rest &= rest - 1) {
+        const auto pattern = static_cast<HoldPattern>(std::countr_zero(rest));
+        ranks |= std::uint64_t{1} << table.rankOf(pattern);
     }
+    ranks &= ~std::uint64_t{1}; // patterns the table lacks have rank 0
     // Every table ends with "Redraw", which always fits.
-    assert(false && "strategy table without a final Redraw row");
-    return HoldAdvice{};
+    assert(ranks != 0 && "strategy table without a Redraw row");
+    const int best = std::countr_zero(ranks);
+    const StrategyRow& row = table.row(best);
+    return HoldAdvice{reader.holdsFor(row.pattern), best, &row};
 }
 
 } // namespace vexley

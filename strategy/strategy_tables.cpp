@@ -208,6 +208,21 @@ constexpr std::array<StrategyRow, 47> deluxeEightFive{{
     {P::Redraw, "Redraw", 0.3211f},
 }};
 
+using RankIndex = std::array<std::uint8_t, kHoldPatternCount>;
+
+template <std::size_t N> constexpr RankIndex rankIndexOf(const std::array<StrategyRow, N>& rows) {
+    RankIndex ranks{};
+    for (std::size_t i = 0; i < N; ++i) {
+        ranks[static_cast<std::size_t>(rows[i].pattern)] = static_cast<std::uint8_t>(i + 1);
+    }
+    return ranks;
+}
+
+constexpr RankIndex jacksNineSixRanks = rankIndexOf(jacksNineSix);
+constexpr RankIndex jacksEightFiveRanks = rankIndexOf(jacksEightFive);
+constexpr RankIndex deluxeEightSixRanks = rankIndexOf(deluxeEightSix);
+constexpr RankIndex deluxeEightFiveRanks = rankIndexOf(deluxeEightFive);
+
 } // namespace
 
 std::string StrategyTable::label() const {
@@ -230,11 +245,11 @@ std::optional<StrategyGame> strategyGameFor(int gameId) {
 
 StrategyTable strategyTable(StrategyGame game, bool altPayTable) {
     if (game == StrategyGame::JacksOrBetter) {
-        return altPayTable ? StrategyTable{game, "9/6", jacksNineSix}
-                           : StrategyTable{game, "8/5", jacksEightFive};
+        return altPayTable ? StrategyTable{game, "9/6", jacksNineSix, jacksNineSixRanks}
+                           : StrategyTable{game, "8/5", jacksEightFive, jacksEightFiveRanks};
     }
-    return altPayTable ? StrategyTable{game, "8/5", deluxeEightFive}
-                       : StrategyTable{game, "8/6", deluxeEightSix};
+    return altPayTable ? StrategyTable{game, "8/5", deluxeEightFive, deluxeEightFiveRanks}
+                       : StrategyTable{game, "8/6", deluxeEightSix, deluxeEightSixRanks};
 }
 
 std::optional<bool> altPayTableFor(StrategyGame game, std::string_view payTable) {

@@ -62,6 +62,7 @@ enum class HoldPattern : std::uint8_t {
     FourStraightInsideTwoHigh,
     FourStraightInside,
 };
+inline constexpr int kHoldPatternCount = static_cast<int>(HoldPattern::FourStraightInside) + 1;
 
 // One row of a strategy table. The row's rank is its index + 1.
 struct StrategyRow {
@@ -77,11 +78,15 @@ struct StrategyTable {
     StrategyGame game;
     std::string_view payTable; // "9/6", "8/5" or "8/6"
     std::span<const StrategyRow> rows;
+    // The rank of each pattern in this table, indexed by pattern; 0 when the
+    // table has no row for it.
+    std::span<const std::uint8_t, kHoldPatternCount> ranks;
 
     // "(9/6)" and the like, as the table's caption shows it.
     std::string label() const;
     const StrategyRow& row(int rank) const { return rows[static_cast<std::size_t>(rank - 1)]; }
     int size() const { return static_cast<int>(rows.size()); }
+    int rankOf(HoldPattern pattern) const { return ranks[static_cast<std::size_t>(pattern)]; }
 };
 
 // The game that a game id (0..8) plays with a strategy table: 0 Jacks or
