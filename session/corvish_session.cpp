@@ -1,6 +1,7 @@
 #include "session/corvish_session.h"
 
 #include "engine/game_catalogue.h"
+#include "resources/builtin_resources.h"
 #include "session/image_copy.h"
 #include "session/meter_painter.h"
 #include "settings/profile_file.h"
@@ -77,6 +78,7 @@ TCorvishSession::TCorvishSession(SessionFiles files, PauseService& pause, SoundS
                                  SessionDialogs dialogs)
     : Cells(makeCells(0, 0)), files_(std::move(files)), pause_(pause), sound_(sound),
       schemes_(files_.schemesFolder), dialogs_(std::move(dialogs)) {
+    ensureBuiltinResources();
     LoadSettings();
     ScanSchemes();
     const int index = schemes_.adoptSavedName(savedSchemeName_);
@@ -350,8 +352,8 @@ int TCorvishSession::PayoffButtonAt(int x, int y) const {
     return 0;
 }
 
-void TCorvishSession::pressStripButton(PaintBox* box, int page, int slot, int blankReplacement,
-                                       bool replaceBlank) {
+void TCorvishSession::pressStripButton(PaintBox* const& box, int page, int slot,
+                                       int blankReplacement, bool replaceBlank) {
     PlayEffect(effect::Button);
     if (!isValidPage(page)) {
         return;

@@ -159,7 +159,9 @@ class TCorvishSession {
     void setWhichSpeed(int speed);
     void recolourDigits();
     void paintStrip(PaintBox* box, int page);
-    void pressStripButton(PaintBox* box, int page, int slot, int blankReplacement,
+    // `box` is the session's reference itself, read again after every
+    // pause: the box may go away while the animation waits.
+    void pressStripButton(PaintBox* const& box, int page, int slot, int blankReplacement,
                           bool replaceBlank);
     void addToBank(std::int64_t credits);
     void addToWinMeter(std::int64_t credits);

@@ -1,12 +1,16 @@
 #include "session/qt_sound_sink.h"
 
+#include "resources/builtin_resources.h"
+
 #include <QSoundEffect>
 #include <QStringList>
 #include <QUrl>
 
 namespace vexley {
 
-QtSoundSink::QtSoundSink(QString urlPrefix) : urlPrefix_(std::move(urlPrefix)) {}
+QtSoundSink::QtSoundSink(QString urlPrefix) : urlPrefix_(std::move(urlPrefix)) {
+    ensureBuiltinResources();
+}
 
 QtSoundSink::~QtSoundSink() {
     stop();

@@ -187,6 +187,15 @@ TEST_F(Strips, SoundOffPressesSilently) {
     EXPECT_EQ(place.pause.pauses, (std::vector<int>{120, 25}));
 }
 
+TEST_F(Strips, AStripClosedDuringAPressIsLeftAlone) {
+    auto shortLived = std::make_unique<PaintBox>(QSize(756, 28), kStripColour);
+    session->AttachBoxes(nullptr, nullptr, shortLived.get(), nullptr);
+    place.pause.onPause = [&](int) { shortLived.reset(); };
+    session->PressButton(0);
+    EXPECT_EQ(session->ButtonBox, nullptr);
+    EXPECT_EQ(place.pause.pauses, (std::vector<int>{120, 25}));
+}
+
 TEST_F(Strips, NextSpeedCyclesAndPressesTheSpeedButton) {
     session->ShowButtonPage(7);
     for (const int expected : {0, 1, 2, 0}) {
