@@ -1,5 +1,6 @@
 #include "strategy/analyzer_tables.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <thread>
@@ -13,7 +14,7 @@ constexpr unsigned kRoyalRanks = (1u << rank::Ace) | (1u << rank::Ten) | (1u << 
 
 // Five different ranks in a row; the Ace counts low (A-2-3-4-5) and high
 // (10-J-Q-K-A), nothing wraps past it.
-bool isStraight(unsigned rankMask) {
+constexpr bool isStraight(unsigned rankMask) {
     const unsigned lowest = rankMask & (0u - rankMask);
     return rankMask == lowest * 0x1Fu || rankMask == kRoyalRanks;
 }
@@ -30,69 +31,80 @@ int pairCategory(int pairRank) {
     return isHighRank(pairRank) ? category::JacksOrBetter : category::NoWin;
 }
 
-// Counts, for four cards, the category of each of the 48 hands that complete
-// them. Works rank by rank: all cards of a rank give the same category, except
-// the one card that completes a four-card flush.
-void countCompletions(const Card* four, std::array<std::uint8_t, 16>& row) {
-    std::array<std::uint8_t, kRankCount> rankCount{};
-    unsigned rankMask = 0;
-    int distinct = 0;
-    bool oneSuit = true;
-    for (int i = 0; i < 4; ++i) {
-        const int r = rankOf(four[i]);
-        distinct += rankCount[r]++ == 0 ? 1 : 0;
-        rankMask |= 1u << r;
-        oneSuit = oneSuit && suitOf(four[i]) == suitOf(four[0]);
-    }
-    int pairRank = -1;
-    int largestGroup = 0;
-    for (int r = 0; r < kRankCount; ++r) {
-        if (rankCount[r] == 2) {
-            pairRank = r;
+// For a set of four different ranks: how many other ranks would complete a
+// straight with them, and whether one of those completes 10-J-Q-K-A.
+struct StraightCompletions {
+    std::uint8_t ranks = 0;
+    bool royal = false;
+};
+constexpr std::array<StraightCompletions, 1u << kRankCount> kStraightCompletions = [] {
+    std::array<StraightCompletions, 1u << kRankCount> table{};
+    for (unsigned mask = 0; mask < table.size(); ++mask) {
+        for (int r = 0; r < kRankCount; ++r) {
+            const unsigned five = mask | (1u << r);
+            if (five != mask && isStraight(five)) {
+                ++table[mask].ranks;
+                table[mask].royal = table[mask].royal || five == kRoyalRanks;
+            }
         }
-        largestGroup = std::max<int>(largestGroup, rankCount[r]);
     }
+    return table;
+}();
+
+// Counts, for four cards, the category of each of the 48 hands that complete
+// them, from the shape of their ranks: every card of a rank gives the same
+// category, except the one card that completes a four-card flush.
+void countCompletions(const Card* four, std::array<std::uint8_t, 16>& row) {
+    std::array<int, 4> r{rankOf(four[0]), rankOf(four[1]), rankOf(four[2]), rankOf(four[3])};
+    std::sort(r.begin(), r.end());
+    const bool same01 = r[0] == r[1];
+    const bool same12 = r[1] == r[2];
+    const bool same23 = r[2] == r[3];
+    const int matches = int{same01} + int{same12} + int{same23};
 
     std::array<int, kCategories> counts{};
-    for (int r = 0; r < kRankCount; ++r) {
-        const int inSet = rankCount[r];
-        int available = 4 - inSet;
-        if (available == 0) {
-            continue;
+    if (matches == 0) {
+        // Four different ranks: a pair with any of their 12 other cards, else
+        // a straight or nothing; with four cards of one suit, one card of each
+        // of the 9 other ranks makes it a flush of some kind.
+        const unsigned mask = (1u << r[0]) | (1u << r[1]) | (1u << r[2]) | (1u << r[3]);
+        int high = 0;
+        for (const int rank : r) {
+            high += isHighRank(rank) ? 1 : 0;
         }
-        int cat = category::NoWin;
-        switch (distinct) {
-        case 4: // four different ranks
-            if (inSet == 1) {
-                cat = pairCategory(r);
-            } else {
-                const unsigned five = rankMask | (1u << r);
-                cat = isStraight(five) ? category::Straight : category::NoWin;
-                if (oneSuit) {
-                    counts[flushCategory(five)] += 1;
-                    --available;
-                }
-            }
-            break;
-        case 3: // one pair and two odd cards
-            cat = inSet == 2   ? category::ThreeOfAKind
-                  : inSet == 1 ? category::TwoPair
-                               : pairCategory(pairRank);
-            break;
-        case 2: // two pair, or three of a kind and an odd card
-            if (largestGroup == 2) {
-                cat = inSet == 2 ? category::FullHouse : category::TwoPair;
-            } else {
-                cat = inSet == 3   ? category::FourOfAKind
-                      : inSet == 1 ? category::FullHouse
-                                   : category::ThreeOfAKind;
-            }
-            break;
-        default: // four of a kind
-            cat = category::FourOfAKind;
-            break;
+        const StraightCompletions straights = kStraightCompletions[mask];
+        const int g = straights.ranks;
+        counts[category::JacksOrBetter] = 3 * high;
+        counts[category::NoWin] = 3 * (4 - high) + 4 * (9 - g);
+        counts[category::Straight] = 4 * g;
+        const bool oneSuit = suitOf(four[0]) == suitOf(four[1]) &&
+                             suitOf(four[0]) == suitOf(four[2]) &&
+                             suitOf(four[0]) == suitOf(four[3]);
+        if (oneSuit) {
+            counts[category::Straight] -= g;
+            counts[category::RoyalFlush] = straights.royal ? 1 : 0;
+            counts[category::StraightFlush] = g - counts[category::RoyalFlush];
+            counts[category::Flush] = 9 - g;
+            counts[category::NoWin] -= 9 - g;
         }
-        counts[cat] += available;
+    } else if (matches == 1) {
+        // One pair: trips with its 2 other cards, two pair with the 6 cards of
+        // the odd ranks, the pair alone with the 40 others.
+        const int pairRank = same01 ? r[0] : same12 ? r[1] : r[2];
+        counts[category::ThreeOfAKind] = 2;
+        counts[category::TwoPair] = 6;
+        counts[pairCategory(pairRank)] += 40;
+    } else if (matches == 2 && !same12) {
+        // Two pair: a full house with the 4 cards of their ranks.
+        counts[category::FullHouse] = 4;
+        counts[category::TwoPair] = 44;
+    } else if (matches == 2) {
+        // Three of a kind and an odd card.
+        counts[category::FourOfAKind] = 1;
+        counts[category::FullHouse] = 3;
+        counts[category::ThreeOfAKind] = 44;
+    } else {
+        counts[category::FourOfAKind] = 48;
     }
     for (int c = 0; c < kCategories; ++c) {
         row[c] = static_cast<std::uint8_t>(counts[c]);

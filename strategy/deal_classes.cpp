@@ -62,10 +62,8 @@ class ClassLister {
         DealClass deal;
         int n = 0;
         for (int s = 0; s < kSuitCount; ++s) {
-            for (int r = 0; r < kRankCount; ++r) {
-                if ((chosen_[s] >> r) & 1u) {
-                    deal.cards[n++] = makeCard(r, s);
-                }
+            for (unsigned ranks = chosen_[s]; ranks != 0; ranks &= ranks - 1) {
+                deal.cards[n++] = makeCard(std::countr_zero(ranks), s);
             }
         }
         std::sort(deal.cards.begin(), deal.cards.end());

@@ -36,22 +36,29 @@ constexpr std::array<std::int64_t, kHandSize + 1> kDrawWeight = [] {
 
 // Removes from every hold's row the hands that contain a discarded card, by
 // inclusion-exclusion: row[S] holds the hands containing S on entry and the
-// hands containing S and no other dealt card on return.
-template <typename Row> void excludeDiscards(std::array<Row, kHoldCount>& rows) {
-    for (int bit = 0; bit < kHandSize; ++bit) {
-        const unsigned stride = 1u << bit;
-        for (unsigned base = 0; base < kHoldCount; base += 2 * stride) {
-            for (unsigned mask = base; mask < base + stride; ++mask) {
-                if constexpr (std::is_integral_v<Row>) {
-                    rows[mask] -= rows[mask + stride];
-                } else {
-                    for (std::size_t c = 0; c < rows[mask].size(); ++c) {
-                        rows[mask][c] -= rows[mask + stride][c];
-                    }
+// hands containing S and no other dealt card on return. One card at a time:
+// the hands containing S and card i, counted in row[S + i], leave row[S].
+template <unsigned Card, typename Row> void excludeCard(std::array<Row, kHoldCount>& rows) {
+    constexpr unsigned kBit = 1u << Card;
+    for (unsigned base = 0; base < kHoldCount; base += 2 * kBit) {
+        for (unsigned mask = base; mask < base + kBit; ++mask) {
+            if constexpr (std::is_integral_v<Row>) {
+                rows[mask] -= rows[mask + kBit];
+            } else {
+                for (std::size_t c = 0; c < rows[mask].size(); ++c) {
+                    rows[mask][c] -= rows[mask + kBit][c];
                 }
             }
         }
     }
+}
+
+template <typename Row> void excludeDiscards(std::array<Row, kHoldCount>& rows) {
+    excludeCard<0>(rows);
+    excludeCard<1>(rows);
+    excludeCard<2>(rows);
+    excludeCard<3>(rows);
+    excludeCard<4>(rows);
 }
 
 // Outcome counts of the 32 holds of a deal given in ascending card order;
@@ -302,13 +309,18 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
                 for (unsigned mask = 0; mask < kHoldCount; ++mask) {
                     scaled[mask] = wins[mask] * kDrawWeight[analyzer::kSubsetSize[mask]];
                 }
+                unsigned best = 0;
+                bool tied = false;
                 if (options.optimal) {
-                    unsigned best = 0;
                     for (unsigned mask = 1; mask < kHoldCount; ++mask) {
-                        best = scaled[mask] > scaled[best] ? mask : best;
+                        if (scaled[mask] > scaled[best]) {
+                            best = mask;
+                            tied = false;
+                        } else if (scaled[mask] == scaled[best]) {
+                            tied = true;
+                        }
                     }
                     const std::int64_t bestWin = scaled[best];
-                    const bool tied = std::count(scaled.begin(), scaled.end(), bestWin) > 1;
                     countHold(tables_, indices, dealtCategory, best, outcomes);
                     Candidate chosen{best, analyzer::kSubsetSize[best], bestWin, outcomes.data()};
                     if (tied) {
@@ -327,13 +339,17 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
                         }
                     }
                     mine.optimal.add(chosen, deal.weight);
+                    best = chosen.mask;
                 }
                 if (options.advisorTable) {
                     const HoldAdvice advice =
                         adviseHold(analyseHand(deal.cards), *options.advisorTable);
                     const unsigned mask = maskOf(advice.advisedHold);
                     const int held = analyzer::kSubsetSize[mask];
-                    countHold(tables_, indices, dealtCategory, mask, outcomes);
+                    // Mostly the advisor holds the best cards, already counted.
+                    if (!options.optimal || mask != best) {
+                        countHold(tables_, indices, dealtCategory, mask, outcomes);
+                    }
                     mine.advisor.add(Candidate{mask, held, scaled[mask], outcomes.data()},
                                      deal.weight);
                 }
