@@ -2,6 +2,7 @@
 // perfect play and with the built-in advisor, and how often each final hand
 // comes up.
 
+#include "engine/game_catalogue.h"
 #include "engine/pay_tables.h"
 #include "strategy/exact_analyzer.h"
 #include "tools/analyze/commands.h"
@@ -15,8 +16,9 @@
 namespace vexley::analyze {
 namespace {
 
+// The game's own hand names, as its statistics page shows them.
 std::string categoryName(int gameId, int cat) {
-    return cat == category::NoWin ? "No Win" : std::string(possibleWinName(gameId, cat));
+    return std::string(gameInfo(gameId).handNames[static_cast<std::size_t>(cat)]);
 }
 
 std::string returnReport(const char* title, const StrategyReturn& result, int gameId) {

@@ -1,0 +1,152 @@
+// The holds and return commands of vexley-analyze, run on string streams.
+
+#include "tools/analyze/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vexley::analyze {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandIo io{in, out, err};
+    const int status = runAnalyze(args, io);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+TEST(AnalyzerCommands, HoldsListsAllHoldsBestFirstAndMarksTheAdvisor) {
+    const Outcome r =
+        run({"holds", "--game", "jacks", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "9d"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows[0], "18.553191\t11110\tAs Ks Qs Js\tadvisor");
+    EXPECT_EQ(rows[1], "0.719704\t01110\tKs Qs Js");
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const std::string& row) { return row.ends_with("\tadvisor"); }),
+              1);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.find("\t00000\t-") != std::string::npos;
+    }));
+}
+
+TEST(AnalyzerCommands, HoldsWithOwnPaysOrARound) {
+    // The 9/6 pays given by hand: the same values, and no advisor without a
+    // strategy table.
+    const Outcome own = run({"holds", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,250", "As",
+                             "Ks", "Qs", "Js", "9d"});
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(lines(own.out).front(), "18.553191\t11110\tAs Ks Qs Js");
+    EXPECT_EQ(own.out.find("advisor"), std::string::npos);
+
+    // Five coins on one hand and four on another: the four-card flush beats
+    // the three-card royal for the round.
+    const Outcome round = run({"holds", "--game", "jacks", "--paytable", "9/6", "--bets", "5,4,0",
+                               "Ah", "Jh", "Th", "2h", "2d"});
+    ASSERT_EQ(round.status, 0) << round.err;
+    EXPECT_TRUE(lines(round.out).front().starts_with("1.2765")) << round.out;
+    EXPECT_NE(lines(round.out).front().find("\t11110\t"), std::string::npos);
+}
+
+TEST(AnalyzerCommands, HoldsReadsHandsFromStandardInput) {
+    const Outcome r = run({"holds", "--game", "deluxe", "--paytable", "8/6", "-"},
+                          "As Ks Qs Js 9d\nnot a hand\n2c 5d 7h 9s Tc\n");
+    EXPECT_EQ(r.status, 2);
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u * 33u); // two blocks of 32, each closed by a blank line
+    EXPECT_EQ(rows[32], "");
+    EXPECT_EQ(rows[65], "");
+    EXPECT_TRUE(r.err.starts_with("vexley-analyze: line 2: ")) << r.err;
+}
+
+TEST(AnalyzerCommands, ReturnPrintsTheRateAndFinalHands) {
+    const Outcome r =
+        run({"return", "--game", "jacks", "--paytable", "9/6", "--strategy", "optimal"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_GE(rows.size(), 14u);
+    EXPECT_EQ(rows[0], "Jacks or Better 9/6, 5 coins per hand");
+    EXPECT_EQ(rows[2], "Optimal play: return 99.5439 %");
+    EXPECT_EQ(rows[4].substr(0, 24), "Royal Flush             ");
+    EXPECT_NE(rows[4].find(" 493512264 "), std::string::npos);
+    EXPECT_NE(rows[4].find(" 40390.55"), std::string::npos);
+    EXPECT_NE(rows.back().find("19933230517200"), std::string::npos);
+    EXPECT_EQ(r.out.find("Advisor"), std::string::npos);
+}
+
+TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message; // part of the one error line
+    } cases[] = {
+        {{"holds", "--game", "jacks", "--paytable", "9/6", "As", "Ks"}, "five cards"},
+        {{"holds", "--game", "jacks", "--paytable", "9/6", "--coins", "21", "As", "Ks", "Qs", "Js",
+          "Ts"},
+         "--coins"},
+        {{"holds", "--game", "jacks", "--paytable", "9/6", "--bets", "0,0,0", "As", "Ks", "Qs",
+          "Js", "Ts"},
+         "--bets"},
+        {{"holds", "--game", "jacks", "--paytable", "9/6", "--bets", "5,4", "As", "Ks", "Qs", "Js",
+          "Ts"},
+         "--bets"},
+        {{"holds", "--game", "jacks", "--paytable", "9/6", "--coins", "5", "--bets", "5,5,5", "As",
+          "Ks", "Qs", "Js", "Ts"},
+         "not both"},
+        {{"holds", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50", "As", "Ks", "Qs", "Js",
+          "Ts"},
+         "ten whole numbers"},
+        {{"holds", "--game", "jacks", "--pays", "1,1,2,3,4,6,9,25,50,800", "As", "Ks", "Qs", "Js",
+          "Ts"},
+         "category 0"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,-800"}, "outside"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,100001"}, "outside"},
+        {{"return", "--game", "poker", "--paytable", "9/6"}, "unknown game"},
+        {{"return", "--game", "deluxe", "--paytable", "9/6"}, "no pay table"},
+        {{"return", "--game", "jacks"}, "missing --paytable"},
+        {{"return", "--game", "jacks", "--paytable", "9/6", "--strategy", "best"},
+         "unknown strategy"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,800", "--strategy",
+          "advisor"},
+         "--strategy advisor"},
+        {{"return", "--game", "jacks", "--paytable", "9/6", "As"}, "no cards"},
+        {{"return", "--game", "jacks", "--paytable", "9/6", "--bets", "5,5,5"}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        std::string trace;
+        for (const std::string& arg : c.args) {
+            trace += arg + ' ';
+        }
+        SCOPED_TRACE(trace);
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+} // namespace
+} // namespace vexley::analyze
