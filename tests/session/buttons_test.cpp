@@ -56,6 +56,7 @@ struct HitCase {
     int x;
     int y;
     int expected;
+    friend void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ButtonHits : public Strips, public ::testing::WithParamInterface<HitCase> {};
@@ -103,6 +104,7 @@ struct PressCase {
     std::vector<int> pauses;
     std::vector<QRgb> shown; // the slot at each pause
     int entryAfter;
+    friend void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Presses : public Strips, public ::testing::WithParamInterface<PressCase> {};

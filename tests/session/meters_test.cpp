@@ -34,6 +34,7 @@ struct MeterCase {
     int value;
     const char* creditSlots; // the seven slots, left to right
     const char* winText;
+    friend void PrintTo(const MeterCase& c, std::ostream* out) { *out << c.value; }
 };
 
 class MeterValues : public Meters, public ::testing::WithParamInterface<MeterCase> {};
@@ -126,6 +127,7 @@ struct CountUpCase {
     std::optional<int> escapeAfterPauses;
     Runs steps;           // the steps taken one by one, before any Escape
     int finishedByEscape; // credits added at once by Escape
+    friend void PrintTo(const CountUpCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CountUp : public Meters, public ::testing::WithParamInterface<CountUpCase> {};
@@ -192,6 +194,9 @@ struct CreditValueCase {
     int to;
     int credits;
     int expected;
+    friend void PrintTo(const CreditValueCase& c, std::ostream* out) {
+        *out << c.from << "->" << c.to << " " << c.credits;
+    }
 };
 
 class CreditValues : public Meters, public ::testing::WithParamInterface<CreditValueCase> {};

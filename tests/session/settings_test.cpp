@@ -17,6 +17,7 @@ struct StoredCase {
     const char* name;
     QStringList stored;
     std::function<void(const TCorvishSession&)> check;
+    friend void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class StoredSettings : public ::testing::TestWithParam<StoredCase> {};
