@@ -10,6 +10,7 @@
 #include <bit>
 #include <cassert>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -38,8 +39,8 @@ constexpr std::array<std::int64_t, kHandSize + 1> kDrawWeight = [] {
 // inclusion-exclusion: row[S] holds the hands containing S on entry and the
 // hands containing S and no other dealt card on return. One card at a time:
 // the hands containing S and card i, counted in row[S + i], leave row[S].
-template <unsigned Card, typename Row> void excludeCard(std::array<Row, kHoldCount>& rows) {
-    constexpr unsigned kBit = 1u << Card;
+template <unsigned Place, typename Row> void excludeCard(std::array<Row, kHoldCount>& rows) {
+    constexpr unsigned kBit = 1u << Place;
     for (unsigned base = 0; base < kHoldCount; base += 2 * kBit) {
         for (unsigned mask = base; mask < base + kBit; ++mask) {
             if constexpr (std::is_integral_v<Row>) {
@@ -202,6 +203,99 @@ unsigned maskOf(const AdvisedHold& flags) {
     return mask;
 }
 
+// Both strategies' tallies of one worker, on a cache line of their own.
+struct alignas(64) Tallies {
+    Tally optimal;
+    Tally advisor;
+};
+
+// Plays one deal of each class as each strategy would and adds what the
+// draws give, weighed by the size of the class.
+class DealPlayer {
+  public:
+    DealPlayer(const analyzer::SubsetTables& tables, const analyzer::SubsetTables::Values& values,
+               const RoundPays& pays, const PayTableOptions& options)
+        : tables_(tables), values_(values), pays_(pays), options_(options) {}
+
+    void play(const analyzer::DealClass& deal, Tallies& tallies) {
+        dealtCategory_ = analyzer::categoryOfFive(deal.cards);
+        indices_ = analyzer::subsetIndices(deal.cards);
+        // What each hold wins over all its draws, by inclusion-exclusion on
+        // the one-value tables, then on the common scale.
+        std::array<std::int64_t, kHoldCount> wins{};
+        values_.valuesForSubsets(indices_, wins);
+        wins[kHoldCount - 1] = pays_.credits[dealtCategory_];
+        excludeDiscards(wins);
+        for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+            scaled_[mask] = wins[mask] * kDrawWeight[analyzer::kSubsetSize[mask]];
+        }
+
+        std::optional<unsigned> best;
+        if (options_.optimal) {
+            const Candidate chosen = bestHold();
+            tallies.optimal.add(chosen, deal.weight);
+            best = chosen.mask;
+        }
+        if (options_.advisorTable) {
+            const HoldAdvice advice = adviseHold(analyseHand(deal.cards), *options_.advisorTable);
+            const unsigned mask = maskOf(advice.advisedHold);
+            // Mostly the advisor keeps the best cards, whose draws are
+            // counted already.
+            if (best != mask) {
+                countHold(tables_, indices_, dealtCategory_, mask, outcomes_);
+            }
+            tallies.advisor.add(candidate(mask, outcomes_), deal.weight);
+        }
+    }
+
+  private:
+    Candidate candidate(unsigned mask, const std::array<std::int32_t, 16>& outcomes) const {
+        return Candidate{mask, analyzer::kSubsetSize[mask], scaled_[mask], outcomes.data()};
+    }
+
+    // The hold of highest value, its draws counted into outcomes_; exactly
+    // equal values go by the ranking rule.
+    Candidate bestHold() {
+        unsigned best = 0;
+        bool tied = false;
+        for (unsigned mask = 1; mask < kHoldCount; ++mask) {
+            if (scaled_[mask] > scaled_[best]) {
+                best = mask;
+                tied = false;
+            } else if (scaled_[mask] == scaled_[best]) {
+                tied = true;
+            }
+        }
+        countHold(tables_, indices_, dealtCategory_, best, outcomes_);
+        Candidate chosen = candidate(best, outcomes_);
+        if (!tied) {
+            return chosen;
+        }
+        for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+            if (mask == chosen.mask || scaled_[mask] != chosen.scaledWin) {
+                continue;
+            }
+            countHold(tables_, indices_, dealtCategory_, mask, rival_);
+            if (ranksAbove(candidate(mask, rival_), chosen)) {
+                outcomes_ = rival_;
+                chosen = candidate(mask, outcomes_);
+            }
+        }
+        return chosen;
+    }
+
+    const analyzer::SubsetTables& tables_;
+    const analyzer::SubsetTables::Values& values_;
+    const RoundPays& pays_;
+    const PayTableOptions& options_;
+
+    int dealtCategory_ = 0;
+    analyzer::SubsetIndices indices_{};
+    std::array<std::int64_t, kHoldCount> scaled_{};
+    std::array<std::int32_t, 16> outcomes_{};
+    std::array<std::int32_t, 16> rival_{};
+};
+
 } // namespace
 
 RoundPays handPays(const PayTable& row, int bet) {
@@ -278,18 +372,12 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
     std::atomic<std::size_t> nextChunk{0};
     std::atomic<std::size_t> done{0};
 
-    struct Tallies {
-        Tally optimal;
-        Tally advisor;
-    };
     std::vector<Tallies> tallies(static_cast<std::size_t>(threads_));
 
     const analyzer::SubsetTables::Values values = tables_.values(pays.credits, threads_);
     const auto work = [&](int worker) {
         Tallies& mine = tallies[static_cast<std::size_t>(worker)];
-        std::array<std::int64_t, kHoldCount> wins{};
-        std::array<std::int32_t, 16> outcomes{};
-        std::array<std::int32_t, 16> rival{};
+        DealPlayer player(tables_, values, pays, options);
         for (;;) {
             const std::size_t from = nextChunk.fetch_add(kChunk);
             if (from >= classes.size()) {
@@ -297,62 +385,7 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
             }
             const std::size_t to = std::min(classes.size(), from + kChunk);
             for (std::size_t i = from; i < to; ++i) {
-                const analyzer::DealClass& deal = classes[i];
-                // What each hold wins over its draws, by inclusion-exclusion
-                // on the one-value tables.
-                const int dealtCategory = analyzer::categoryOfFive(deal.cards);
-                const analyzer::SubsetIndices indices = analyzer::subsetIndices(deal.cards);
-                values.valuesForSubsets(indices, wins);
-                wins[kHoldCount - 1] = pays.credits[dealtCategory];
-                excludeDiscards(wins);
-                std::array<std::int64_t, kHoldCount> scaled{};
-                for (unsigned mask = 0; mask < kHoldCount; ++mask) {
-                    scaled[mask] = wins[mask] * kDrawWeight[analyzer::kSubsetSize[mask]];
-                }
-                unsigned best = 0;
-                bool tied = false;
-                if (options.optimal) {
-                    for (unsigned mask = 1; mask < kHoldCount; ++mask) {
-                        if (scaled[mask] > scaled[best]) {
-                            best = mask;
-                            tied = false;
-                        } else if (scaled[mask] == scaled[best]) {
-                            tied = true;
-                        }
-                    }
-                    const std::int64_t bestWin = scaled[best];
-                    countHold(tables_, indices, dealtCategory, best, outcomes);
-                    Candidate chosen{best, analyzer::kSubsetSize[best], bestWin, outcomes.data()};
-                    if (tied) {
-                        // Exactly equal values: the ranking rule decides.
-                        for (unsigned mask = 0; mask < kHoldCount; ++mask) {
-                            const int held = analyzer::kSubsetSize[mask];
-                            if (mask == chosen.mask || scaled[mask] != bestWin) {
-                                continue;
-                            }
-                            countHold(tables_, indices, dealtCategory, mask, rival);
-                            const Candidate other{mask, held, bestWin, rival.data()};
-                            if (ranksAbove(other, chosen)) {
-                                outcomes = rival;
-                                chosen = Candidate{mask, held, bestWin, outcomes.data()};
-                            }
-                        }
-                    }
-                    mine.optimal.add(chosen, deal.weight);
-                    best = chosen.mask;
-                }
-                if (options.advisorTable) {
-                    const HoldAdvice advice =
-                        adviseHold(analyseHand(deal.cards), *options.advisorTable);
-                    const unsigned mask = maskOf(advice.advisedHold);
-                    const int held = analyzer::kSubsetSize[mask];
-                    // Mostly the advisor holds the best cards, already counted.
-                    if (!options.optimal || mask != best) {
-                        countHold(tables_, indices, dealtCategory, mask, outcomes);
-                    }
-                    mine.advisor.add(Candidate{mask, held, scaled[mask], outcomes.data()},
-                                     deal.weight);
-                }
+                player.play(classes[i], mine);
             }
             const std::size_t finished = done.fetch_add(to - from) + (to - from);
             if (worker == 0 && options.progress) {
