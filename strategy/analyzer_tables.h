@@ -144,11 +144,15 @@ inline std::int32_t colexIndex(const Card* ascending, int count) {
 // The index of a subset is that of the subset without its highest card plus
 // C(highest card, size).
 inline SubsetIndices subsetIndices(const std::array<Card, kHandSize>& ascending) {
+    // binomials[i][k] = C(card i, k).
+    std::array<std::array<std::int32_t, 6>, kHandSize> binomials{};
+    for (int i = 0; i < kHandSize; ++i) {
+        binomials[i] = detail::kBinomials.c[ascending[i]];
+    }
     SubsetIndices index{};
     for (unsigned mask = 1; mask < 32; ++mask) {
         const int top = kSubsetTop[mask];
-        index[mask] =
-            index[mask & ~(1u << top)] + detail::kBinomials.c[ascending[top]][kSubsetSize[mask]];
+        index[mask] = index[mask ^ (1u << top)] + binomials[top][kSubsetSize[mask]];
     }
     return index;
 }

@@ -163,8 +163,12 @@ HandValues rankHolds(const RoundPays& pays, const OutcomeRows& rows,
             hold.outcomes[c] = from.outcomes[c];
         }
         hold.totalWin = winOver(pays, from.outcomes);
-        hold.expectedValue = static_cast<double>(hold.totalWin) /
-                             (static_cast<double>(hold.draws) * static_cast<double>(pays.coins));
+        // A round without a bet wins nothing.
+        hold.expectedValue =
+            pays.coins <= 0
+                ? 0.0
+                : static_cast<double>(hold.totalWin) /
+                      (static_cast<double>(hold.draws) * static_cast<double>(pays.coins));
     }
     return values;
 }
@@ -330,6 +334,9 @@ const HoldValue& HandValues::forMask(unsigned mask) const {
 }
 
 double StrategyReturn::returnRate() const {
+    if (coins <= 0) {
+        return 0.0;
+    }
     return static_cast<double>(totalWin / (static_cast<long double>(kTotalFinals) * coins));
 }
 
