@@ -2,14 +2,18 @@
 // class of deals alike up to the names of the suits, against the same sums
 // taken over every one of the 2,598,960 deals. This checks the classes and
 // their sizes, and that the advisor and the tie rule treat the deals of a
-// class alike. Slow: it answers every deal one by one.
+// class alike. And the advisor's return does not depend on the order in
+// which the cards are dealt. Slow: it answers deals one by one.
 
 #include "engine/pay_tables.h"
+#include "strategy/deal_classes.h"
 #include "strategy/exact_analyzer.h"
 #include "strategy/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vexley {
 namespace {
@@ -26,6 +30,15 @@ struct Sums {
         totalWin += hold.totalWin * weight;
     }
 };
+
+unsigned adviceMask(const std::array<Card, kHandSize>& cards, const StrategyTable& table) {
+    const AdvisedHold held = adviseHold(analyseHand(cards), table).advisedHold;
+    unsigned mask = 0;
+    for (int i = 0; i < kHandSize; ++i) {
+        mask |= held[i] ? 1u << i : 0u;
+    }
+    return mask;
+}
 
 TEST(ExactAnalyzerEveryDealTest, ClassSumsEqualSumsOverEveryDeal) {
     const ExactAnalyzer analyzer;
@@ -44,12 +57,7 @@ TEST(ExactAnalyzerEveryDealTest, ClassSumsEqualSumsOverEveryDeal) {
                     for (cards[0] = 0; cards[0] < cards[1]; ++cards[0]) {
                         const HandValues values = analyzer.analyzeHand(cards, pays);
                         optimal.add(values.best());
-                        const AdvisedHold held = adviseHold(analyseHand(cards), table).advisedHold;
-                        unsigned mask = 0;
-                        for (int i = 0; i < kHandSize; ++i) {
-                            mask |= held[i] ? 1u << i : 0u;
-                        }
-                        advisor.add(values.forMask(mask));
+                        advisor.add(values.forMask(adviceMask(cards, table)));
                         ++deals;
                     }
                 }
@@ -66,6 +74,44 @@ TEST(ExactAnalyzerEveryDealTest, ClassSumsEqualSumsOverEveryDeal) {
     EXPECT_EQ(result.optimal->totalWin, static_cast<long double>(optimal.totalWin));
     EXPECT_EQ(result.advisor->finals, advisor.finals);
     EXPECT_EQ(result.advisor->totalWin, static_cast<long double>(advisor.totalWin));
+}
+
+TEST(ExactAnalyzerEveryDealTest, AdvisorHoldIsWorthTheSameInEveryDealtOrder) {
+    // The whole-table figures play each deal in one order; the game deals
+    // the five cards in any order. Every 97th class of deals, all 120
+    // orders, all four tables: the advised hold may differ in which of two
+    // equal cards it keeps, never in what it is worth.
+    const ExactAnalyzer analyzer;
+    const std::vector<analyzer::DealClass> classes = analyzer::dealClasses();
+    for (const int gameId : {0, 2}) {
+        for (const bool alt : {false, true}) {
+            const StrategyTable table = strategyTable(
+                gameId == 0 ? StrategyGame::JacksOrBetter : StrategyGame::BonusDeluxe, alt);
+            const RoundPays pays = handPays(payTableFor(gameId, alt), 5);
+            for (std::size_t i = 0; i < classes.size(); i += 97) {
+                const auto& dealt = classes[i].cards;
+                const HandValues values = analyzer.analyzeHand(dealt, pays);
+                const HoldValue& first = values.forMask(adviceMask(dealt, table));
+                std::array<int, kHandSize> order{0, 1, 2, 3, 4};
+                while (std::next_permutation(order.begin(), order.end())) {
+                    std::array<Card, kHandSize> cards{};
+                    for (int k = 0; k < kHandSize; ++k) {
+                        cards[k] = dealt[order[k]];
+                    }
+                    // The advised positions, back in the first order.
+                    const unsigned mask = adviceMask(cards, table);
+                    unsigned back = 0;
+                    for (int k = 0; k < kHandSize; ++k) {
+                        back |= ((mask >> k) & 1u) << order[k];
+                    }
+                    const HoldValue& other = values.forMask(back);
+                    ASSERT_EQ(other.outcomes, first.outcomes)
+                        << table.label() << " class " << i << " order " << order[0] << order[1]
+                        << order[2] << order[3] << order[4];
+                }
+            }
+        }
+    }
 }
 
 } // namespace
