@@ -16,6 +16,15 @@
 // held position is further left. The first two steps do not depend on the
 // order of the cards or the names of the suits, so the whole-table counts do
 // not either.
+//
+// How it counts: for every set of up to four cards, tables hold how many
+// five-card hands containing the set end in each category. A hold's draws
+// are the hands containing the held cards and none of the discards, which
+// inclusion-exclusion over the discards turns into a sum of table rows. A
+// whole pay table needs one deal per class of deals that differ only in the
+// names of the suits (134,459 classes, weighed by their sizes), valued on
+// one number per table row and split over threads. Without tables, a hold's
+// draws are counted rank by rank (analyzeHandDirect).
 
 #include "engine/card.h"
 #include "engine/pay_tables.h"
@@ -25,7 +34,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace vexley {
@@ -65,8 +73,9 @@ struct HandValues {
     const HoldValue& forMask(unsigned mask) const;
 };
 
-// The holds of one hand counted without prepared tables. For a single
-// question (a cold start); repeated questions are faster with ExactAnalyzer.
+// The holds of one hand counted without prepared tables, in about a tenth of
+// a millisecond: for a single question; repeated questions are faster with
+// ExactAnalyzer.
 HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays);
 
 // Final-hand counts of one strategy over all 2,598,960 deals. Every deal is
@@ -99,9 +108,9 @@ struct PayTableOptions {
     std::function<void(double)> progress;
 };
 
-// The analyzer with its tables prepared (about 5 MB, built in a few
-// milliseconds on two threads). Read-only after construction: one analyzer
-// may answer from several threads at once.
+// The analyzer with its tables prepared (about 5 MB, built in some ten
+// milliseconds). Read-only after construction: one analyzer may answer from
+// several threads at once. A single hand is answered in about a microsecond.
 class ExactAnalyzer {
   public:
     explicit ExactAnalyzer(int threads = defaultThreads());
