@@ -490,6 +490,9 @@ void GameController::MaxBet() {
         return;
     }
     const std::int32_t maximum = session_.MaximumBet;
+    if (maximum <= 0) {
+        return;
+    }
     if (roundState_ == RoundState::GameOver && session_.Credits >= maximum) {
         setPopup(false);
         session_.DealReady = false;
@@ -514,12 +517,16 @@ void GameController::MaxBet() {
     showBetNumber();
     session_.PaintCreditMeter();
     session_.Pause().processPendingEvents();
-    for (Hand& hand : record_.hands) {
-        hand.bet = maximum / kHandCount;
+    // Every hand carries a third of the maximum; the split keeps the hands'
+    // bets adding up to the bet taken even for a maximum the hands cannot
+    // share evenly.
+    const BetSplit& split = betSplit(maximum);
+    for (int h = 0; h < kHandCount; ++h) {
+        record_.hands[h].bet = split.handBets[static_cast<std::size_t>(h)];
     }
     updatePayPanels();
     for (int h = 0; h < kHandCount; ++h) {
-        if (!record_.hands[h].active) {
+        if (!record_.hands[h].active && record_.hands[h].bet > 0) {
             record_.hands[h].active = true;
             paintHandBacks(h);
         }

@@ -116,7 +116,7 @@ class GameController {
     bool commandRunning() const { return running_ > 0; }
     const pokerSession& record() const { return record_; }
     const GameParameters& parameters() const { return parameters_; }
-    const AdvisedHold& lastAdvice() const { return lastAdvice_; }
+    const DealtHandAdvice& lastAdvice() const { return lastAdvice_; }
 
   private:
     class CommandScope;
@@ -176,7 +176,7 @@ class GameController {
     bool closing_ = false;
     int running_ = 0;      // commands in progress (a wait lets others in)
     int dealRevealed_ = 0; // hand 0's cards turned so far by the deal
-    AdvisedHold lastAdvice_;
+    DealtHandAdvice lastAdvice_;
 };
 
 } // namespace vexley

@@ -4,10 +4,10 @@
 
 namespace vexley {
 
-AdvisedHold adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable) {
+DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable) {
     const StrategyTable table = strategyTable(game, altPayTable);
     const HoldAdvice advice = adviseHold(dealt, table);
-    AdvisedHold result;
+    DealtHandAdvice result;
     for (int k = 0; k < kHandSize; ++k) {
         if (advice.advisedHold[static_cast<std::size_t>(k)]) {
             result.heldBits = static_cast<std::uint8_t>(result.heldBits | (1u << k));

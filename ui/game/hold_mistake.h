@@ -3,10 +3,8 @@
 // The advisor's hold for a dealt hand in the form the round needs, and the
 // mistake check of the Show Mistakes mode: the player's five hold flags
 // against the advised ones.
-//
-// Holds are passed as five bits (bit k is card position k) so that this
-// header stays apart from the two hold-flag types of the engine and the
-// advisor.
+// Holds are five bits, bit k for card position k, as the engine's held flags
+// give them.
 
 #include "strategy/hand_analysis.h"
 #include "strategy/strategy_tables.h"
@@ -18,7 +16,7 @@
 
 namespace vexley {
 
-struct AdvisedHold {
+struct DealtHandAdvice {
     std::uint8_t heldBits = 0; // bit k set: hold card k
     int strategyRank = 0;      // rank of the chosen row, 1 = best
     QString rowName;           // the row's name in the active strategy table
@@ -28,11 +26,11 @@ struct AdvisedHold {
 };
 
 // The advice for the analysed dealt hand under the game's active table.
-AdvisedHold adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable);
+DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable);
 
 // A mistake is any position whose hold differs from the advice; another hold
 // of the same strategy row is still a mistake.
-inline bool isHoldMistake(std::uint8_t playerHeldBits, const AdvisedHold& advice) {
+inline bool isHoldMistake(std::uint8_t playerHeldBits, const DealtHandAdvice& advice) {
     return (playerHeldBits & 0x1F) != (advice.heldBits & 0x1F);
 }
 

@@ -1,0 +1,293 @@
+// Input of the game screen: keys by page and phase, card clicks and drags,
+// the pay-table page, the right-button menu of both games, the play-mode
+// commands, closing, and input that arrives while a command waits.
+
+#include "game_fixture.h"
+
+namespace vexley::test {
+namespace {
+
+using Input = GameFixture;
+
+const QStringList kNormal{QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=0")};
+
+TEST_F(Input, HoldKeysWorkOnThePayPageAndSpaceThereOnlyReturns) {
+    open(kNormal);
+    nextDeal("2c 5d 9h Js 3s");
+    key(vkey::Control);
+    key(vkey::Space);
+    clickStrip(3); // SEE PAYS
+    ASSERT_EQ(view->shownPage, GamePage::PayTable);
+    key(vkey::Z);
+    EXPECT_EQ(view->held(), "10000");
+    key(vkey::Space);
+    EXPECT_EQ(view->shownPage, GamePage::Game);
+    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_TRUE(game->HoldPhase());
+    EXPECT_EQ(buttonPage(), 8); // the DRAW strip is still there
+}
+
+TEST_F(Input, ADragTogglesEachCardItEntersOnce) {
+    open(kNormal);
+    key(vkey::Control);
+    key(vkey::Space);
+    game->PntBoxCardsMouseDown(true, cardX(0), kCardY);
+    for (int k = 1; k < kHandSize; ++k) {
+        EXPECT_EQ(game->PntBoxCardsMouseMove(true, cardX(k), kCardY), CardCursor::Unchanged);
+    }
+    EXPECT_EQ(view->held(), "11111");
+    game->PntBoxCardsMouseMove(true, cardX(4) + 10, kCardY);
+    EXPECT_EQ(view->held(), "11111");
+    game->PntBoxCardsMouseMove(true, cardX(3), kCardY);
+    EXPECT_EQ(view->held(), "11101");
+    EXPECT_EQ(game->LastToggled(), 3);
+    game->PntBoxCardsMouseDown(true, cardX(3), kCardY);
+    EXPECT_EQ(view->held(), "11111");
+    // Between the cards and without the button the cursor only changes.
+    EXPECT_EQ(game->PntBoxCardsMouseMove(false, cardX(1), kCardY), CardCursor::HandPoint);
+    EXPECT_EQ(game->PntBoxCardsMouseMove(false, 100, kCardY), CardCursor::Default);
+    EXPECT_EQ(game->PntBoxCardsMouseMove(true, cardX(2), 10), CardCursor::Default);
+    game->PntBoxCardsMouseDown(false, cardX(0), kCardY); // right button
+    EXPECT_EQ(view->held(), "11111");
+}
+
+TEST_F(Input, PayPageBetUpAndDownMoveTheRedColumn) {
+    open(kNormal);
+    key(vkey::V); // SEE PAYS
+    ASSERT_EQ(view->shownPage, GamePage::PayTable);
+    std::string red = std::to_string(view->payPage->redColumn);
+    for (int coins = 2; coins <= 15; ++coins) {
+        key(vkey::FullStop);
+        red += std::to_string(view->payPage->redColumn);
+    }
+    EXPECT_EQ(red, "123444444444445");
+    EXPECT_EQ(stripImage(5, 3), 0); // BET UP gone at 15
+    EXPECT_EQ(stripImage(5, 2), 16);
+    key(vkey::V);
+    EXPECT_EQ(game->PayPageCoins(), 15);
+    key(vkey::C);
+    EXPECT_EQ(view->payPage->redColumn, 4);
+    EXPECT_EQ(view->payPage->columns[3][category::RoyalFlush], 14 * 800);
+    EXPECT_EQ(stripImage(5, 3), 15);
+    for (int i = 0; i < 20; ++i) {
+        key(vkey::Comma);
+    }
+    EXPECT_EQ(game->PayPageCoins(), 1);
+    EXPECT_EQ(stripImage(5, 2), 0);
+    key(vkey::B);
+    EXPECT_EQ(view->shownPage, GamePage::Game);
+}
+
+TEST_F(Input, ThePayStripsReturnToGameAnswersInItsDarkPhase) {
+    open(kNormal);
+    clickStrip(3);
+    ASSERT_EQ(view->shownPage, GamePage::PayTable);
+    std::string blink;
+    for (int tick = 0; tick < 3; ++tick) {
+        game->TimerTick();
+        blink += stripImage(5, 5) == 13 ? '1' : '0';
+    }
+    EXPECT_EQ(blink, "101");
+    game->TimerTick();
+    game->TimerTick();
+    ASSERT_EQ(stripImage(5, 5), 0);
+    clickPayStrip(5);
+    EXPECT_EQ(view->shownPage, GamePage::Game);
+    EXPECT_EQ(game->BlinkPhase(), 0);
+}
+
+std::string itemsOf(const std::vector<PopupEntry>& menu) {
+    std::string text;
+    for (const PopupEntry& e : menu) {
+        text += e.caption.toStdString() + (e.enabled ? "" : "(off)") + (e.checked ? "*" : "") + "|";
+    }
+    return text;
+}
+
+TEST_F(Input, TheRightButtonMenuOfEachGame) {
+    struct Case {
+        int game;
+        std::string gameOver;
+    };
+    const std::vector<Case> cases{
+        {0, "Insert Bills...|Strategy Table...|Statistics Page(off)|-|Fast Credits|&Sound*|"
+            "Playing Modes|Change to: 9/6 PayTable|Background Color...|Pays Panel Color...|-|"
+            "Help|&About|-|&Minimize|&Close|"},
+        {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|-|Fast Credits|&Sound*|"
+            "Change to: 8/5 PayTable|Playing Modes|Background Color...|Pays Panel Color...|-|"
+            "Help|&About|-|&Minimize|&Close|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        open(kNormal, c.game);
+        EXPECT_EQ(itemsOf(game->PopMenuPopup()), c.gameOver);
+        key(vkey::Control);
+        key(vkey::Space);
+        for (const PopupEntry& e : game->PopMenuPopup()) {
+            if (e.item == PopupItem::Close || e.item == PopupItem::AltPayTable ||
+                e.item == PopupItem::StatisticsPage) {
+                EXPECT_FALSE(e.enabled) << e.caption.toStdString();
+            }
+            if (e.item == PopupItem::PlayingModes) {
+                ASSERT_EQ(e.submenu.size(), 3u);
+                EXPECT_TRUE(e.submenu[2].checked); // Normal
+                EXPECT_EQ(e.submenu[0].shortcut, shortcut::F5);
+            }
+        }
+        key(vkey::Space); // draw: statistics now have a game of this game
+        for (const PopupEntry& e : game->PopMenuPopup()) {
+            EXPECT_TRUE(e.enabled) << e.caption.toStdString();
+        }
+    }
+}
+
+TEST_F(Input, ThePayTableSwitchFollowsTheSavedFlag) {
+    open({{"AutoHold=0"},
+          {"LastBet=45", "AltPayTable=1", "LastDrawn1=1,2,3,4,5", "LastDrawn2=1,2,3,4,5",
+           "LastDrawn3=1,2,3,4,5", "LastHeld=1,1,1,1,1"},
+          2});
+    EXPECT_EQ(game->record().payTable[category::Flush], 5);
+    EXPECT_EQ(view->payPage->columns[4][category::Flush], 75);
+    auto caption = [&] {
+        for (const PopupEntry& e : game->PopMenuPopup()) {
+            if (e.item == PopupItem::AltPayTable) {
+                return e.caption;
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(caption(), QStringLiteral("Change to: 8/6 PayTable"));
+    log.clear();
+    game->PopMenuItemClick(PopupItem::AltPayTable);
+    EXPECT_EQ(log.joined(), "Snd5");
+    EXPECT_EQ(game->record().payTable[category::Flush], 6);
+    EXPECT_EQ(game->record().payTable[category::FullHouse], 8);
+    EXPECT_EQ(view->payPage->columns[0][category::Flush], 6);
+    EXPECT_EQ(view->panels->highFigures[category::Flush], 6 * 15);
+    EXPECT_EQ(view->orBetterShadow, QStringLiteral("Not Alt"));
+    EXPECT_EQ(caption(), QStringLiteral("Change to: 8/5 PayTable"));
+}
+
+TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
+    struct Case {
+        int game;
+        PopupItem item;
+        QStringList menu;
+        std::string heard;
+    };
+    const std::vector<Case> cases{
+        {0, PopupItem::Sound, {"Sound=1"}, "Snd5"}, // clicks, then goes silent
+        {0, PopupItem::Sound, {"Sound=0"}, ""},
+        {2, PopupItem::Sound, {"Sound=1"}, ""},
+        {2, PopupItem::Sound, {"Sound=0"}, "Snd5"},
+        {0, PopupItem::AutoHold, {"AutoHold=1"}, ""},
+        {0, PopupItem::AutoHold, {"AutoHold=0"}, "Snd5"},
+        {0, PopupItem::ShowMistakes, {"AutoHold=0", "ShowMistakes=0"}, ""},
+        {0, PopupItem::Normal, {"AutoHold=0", "ShowMistakes=0"}, ""},
+        {2, PopupItem::Normal, {"AutoHold=1"}, "Snd5"},
+        {0, PopupItem::FastCredits, {}, "Snd5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.item));
+        open(c.menu, c.game);
+        game->PopMenuItemClick(c.item);
+        EXPECT_EQ(log.joined(), c.heard);
+    }
+    open({"AutoHold=1"});
+    game->PopMenuItemClick(PopupItem::ShowMistakes);
+    EXPECT_TRUE(session->ShowMistakes);
+    EXPECT_FALSE(session->AutoHold);
+    EXPECT_EQ(view->playMode, QStringLiteral("Show Mistakes"));
+    game->PopMenuItemClick(PopupItem::Normal);
+    EXPECT_EQ(view->playMode, QStringLiteral("Normal"));
+}
+
+TEST_F(Input, ClosingIsRefusedWhileABetIsOnTheTable) {
+    open(kNormal);
+    key(vkey::Control); // Betting
+    log.clear();
+    key(vkey::X);
+    EXPECT_EQ(log.count("Snd12"), 1); // GAMES is pressed ...
+    EXPECT_EQ(view->closeCalls, 0);   // ... but the screen stays
+    EXPECT_FALSE(game->CloseQuery());
+    game->PopMenuItemClick(PopupItem::Close);
+    EXPECT_EQ(view->closeCalls, 0);
+
+    key(vkey::Space); // Dealt
+    EXPECT_FALSE(game->CloseQuery());
+    game->PopMenuItemClick(PopupItem::Close);
+    EXPECT_EQ(view->closeCalls, 0);
+
+    key(vkey::Space); // GameOver
+    clickStrip(3);
+    ASSERT_EQ(view->shownPage, GamePage::PayTable);
+    log.clear();
+    EXPECT_FALSE(game->CloseQuery());
+    EXPECT_EQ(log.joined(), "Snd12");
+    EXPECT_EQ(view->shownPage, GamePage::Game);
+
+    key(vkey::X);
+    EXPECT_EQ(view->closeCalls, 1);
+    EXPECT_TRUE(game->CloseQuery());
+    key(vkey::Control); // nothing more once closing
+    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+}
+
+TEST_F(Input, InputDuringAWaitIsDroppedAndTheScreenStaysOpen) {
+    open({"AutoHold=0", "ShowMistakes=0", "Credits=50"});
+    key(vkey::Control);
+    int granted = 0;
+    pause.duringWait = [&] {
+        key(vkey::Space);
+        key(vkey::Control);
+        key(vkey::B);
+        clickStrip(6);
+        clickCard(0);
+        game->BitBtn1Click();
+        granted += game->CloseQuery() ? 1 : 0;
+        game->TimerTick();
+    };
+    key(vkey::Space); // the deal
+    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(credits(), 49);
+    EXPECT_EQ(view->held(), "00000");
+    key(vkey::Space); // the draw
+    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(cards->stirs, 0);
+    EXPECT_EQ(session->Stats.roundsDealt(0), 1);
+
+    pause.duringWait = nullptr;
+    game->TimerTick(); // at rest between rounds the decks are stirred
+    EXPECT_EQ(cards->stirs, 1);
+    key(vkey::Control);
+    game->TimerTick();
+    EXPECT_EQ(cards->stirs, 1);
+}
+
+TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
+    open({"AutoHold=0", "Credits=10", "MaximumBet=15"});
+    nextDeal("2c 5d 9h Js 3s");
+    keys(vkey::Control, 10);
+    key(vkey::Space);
+    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
+        key(k);
+    }
+    key(vkey::Space);
+    ASSERT_EQ(buttonPage(), 6);
+    insertDollars = 5; // 20 quarter credits
+    game->PopMenuItemClick(PopupItem::InsertBills);
+    EXPECT_EQ(credits(), 20);
+    EXPECT_EQ(buttonPage(), 7);
+    EXPECT_EQ(stripImage(7, 4), 17);
+    EXPECT_EQ(stripImage(7, 5), 18);
+    EXPECT_TRUE(session->DealReady);
+    EXPECT_TRUE(view->timerEnabled);
+    EXPECT_EQ(view->infoText, QStringLiteral("Play 1 - 15 Credits"));
+    key(vkey::Space); // repeats the bet of 10
+    EXPECT_EQ(credits(), 10);
+    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+}
+
+} // namespace
+} // namespace vexley::test
