@@ -291,3 +291,52 @@ TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
 
 } // namespace
 } // namespace vexley::test
+
+namespace vexley::test {
+namespace {
+
+TEST_F(Input, MistakePanelButtonsAndTheErrorSound) {
+    struct Case {
+        int game;
+        bool uhOhh;
+        std::string opening;  // heard when the panel opens
+        std::string keyPress; // a key typed on Continue
+    };
+    const std::vector<Case> cases{
+        {0, true, "Snd6", ""},
+        {0, false, "", ""},
+        {2, true, "Snd6", "Snd12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game * 10 + (c.uhOhh ? 1 : 0));
+        open({"AutoHold=0", "ShowMistakes=1", QStringLiteral("UhOhhSound=%1").arg(c.uhOhh)},
+             c.game);
+        nextDeal("2c 5d 9h Js 3s");
+        key(vkey::Control);
+        key(vkey::Space);
+        key(vkey::X); // the advice holds the jack alone
+        log.clear();
+        key(vkey::Enter);
+        ASSERT_TRUE(view->mistakePanel.has_value());
+        EXPECT_EQ(view->mistakePanel->advisedHold,
+                  (std::array<bool, 5>{false, false, false, true, false}));
+        EXPECT_EQ(view->mistakePanel->errorSound, c.uhOhh);
+        EXPECT_EQ(log.joined(), c.opening);
+
+        log.clear();
+        game->ContinueKeyPress();
+        EXPECT_EQ(log.joined(), c.keyPress);
+        log.clear();
+        game->ButtonMouseDown();
+        EXPECT_EQ(log.joined(), "Snd12");
+
+        game->CheckBoxSoundClick(!c.uhOhh);
+        EXPECT_EQ(session->UhOhhSound, !c.uhOhh);
+        key(vkey::Escape); // Cancel
+        EXPECT_FALSE(view->mistakePanel.has_value());
+        EXPECT_TRUE(game->HoldPhase());
+    }
+}
+
+} // namespace
+} // namespace vexley::test

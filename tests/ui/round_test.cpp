@@ -295,7 +295,13 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
     key(vkey::Space); // the same wrong hold is stopped again
     ASSERT_TRUE(view->mistakePanel.has_value());
     log.clear();
+    pause.duringWait = [&] { // keys while the draw runs are not the game's
+        key(vkey::Space);
+        key(vkey::Control);
+    };
     game->BitBtn1Click(); // Continue
+    pause.duringWait = nullptr;
+    EXPECT_EQ(session->Stats.roundsDealt(0), 1);
     EXPECT_FALSE(view->mistakePanel.has_value());
     EXPECT_EQ(game->roundState(), RoundState::GameOver);
     EXPECT_EQ(view->hand(0), "As Ad 9h 8c 7d");
