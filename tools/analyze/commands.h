@@ -60,14 +60,16 @@ inline constexpr std::array kCommands{
             "    <EV per coin>\\t<mask>\\t<held cards>, and \\tadvisor on the advisor's hold.\n"
             "    --coins N: one hand of N coins (1..20, default 5); --bets A,B,C: a round\n"
             "    of three hands, each drawing from its own deck. --pays: the pay per coin\n"
-            "    of categories 0..9 (a royal pays 800 per coin from 5 coins, as in the game).",
+            "    of categories 0..9 (a royal pays 800 per coin from 5 coins, as in the game).\n"
+            "    With -, each hand's 32 lines are followed by a blank line.",
             runHolds},
     Command{"return",
             "return --game G (--paytable P | --pays LIST) [--coins N]\n"
             "      [--strategy optimal|advisor]\n"
             "    Print the exact return over all deals with perfect play and with the\n"
             "    advisor (both unless --strategy picks one), and each final hand's count,\n"
-            "    probability and 1 in N.",
+            "    probability and 1 in N. Counts are out of 2,598,960 deals x 5 x C(47,5):\n"
+            "    every deal weighs the same whatever number of cards it draws.",
             runReturn},
 };
 
