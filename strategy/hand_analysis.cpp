@@ -1,14 +1,29 @@
 #include "strategy/hand_analysis.h"
 
-#include <utility>
+#include <bit>
+
+// The analysis runs for every evaluated hand (millions of times in a full
+// count), so it avoids data-dependent branches:
+// - both ordered copies come from bit sets whose bit order is the copy's
+//   order, read back lowest bit first;
+// - the rank groups come from which neighbours in byRank share a rank;
+// - the draws of the long suit and the straight draws depend only on a 13-bit
+//   set of ranks, so they are looked up in tables built at compile time by the
+//   draw rules below.
 
 namespace vexley {
 
 namespace {
 
+constexpr int kRankSets = 1 << kRankCount;
+
+// Bit set of the high ranks: Ace, Jack, Queen, King.
+constexpr std::uint32_t kHighRanks =
+    1u << rank::Ace | 1u << rank::Jack | 1u << rank::Queen | 1u << rank::King;
+
 // How many straights from A-2-3-4-5 up to 9-T-J-Q-K hold a three-card window
 // with lowest rank `low` and span `span`; 0 when the span is too wide.
-std::uint8_t windowQuality(int low, int span) {
+constexpr std::uint8_t windowQuality(int low, int span) {
     switch (span) {
     case 2:
         return low >= rank::Three ? 3 : (low == rank::Two ? 2 : 1);
@@ -21,207 +36,220 @@ std::uint8_t windowQuality(int low, int span) {
     }
 }
 
-int highCountIn(const std::array<CardRef, kHandSize>& cards, int from, int count) {
-    int high = 0;
-    for (int k = from; k < from + count; ++k) {
-        if (isHighRank(cards[k].rank)) {
-            ++high;
+// The ascending ranks of a rank set; returns how many there are.
+constexpr int ranksOf(std::uint32_t set, std::array<int, kRankCount>& ranks) {
+    int n = 0;
+    for (int r = 0; r < kRankCount; ++r) {
+        if ((set >> r & 1u) != 0) {
+            ranks[n++] = r;
         }
     }
-    return high;
+    return n;
 }
 
-// Stable exchange sort of both ordered copies: byRank by rank, bySuit by suit
-// then rank. Equal keys are never exchanged, so dealt order is kept.
-void orderCopies(HandInfoType& info) {
-    auto& byRank = info.byRank;
-    auto& bySuit = info.bySuit;
-    for (int i = kHandSize - 1; i >= 1; --i) {
-        for (int j = 0; j < i; ++j) {
-            if (byRank[j].rank > byRank[j + 1].rank) {
-                std::swap(byRank[j], byRank[j + 1]);
-            }
-            if (bySuit[j].suit > bySuit[j + 1].suit ||
-                (bySuit[j].suit == bySuit[j + 1].suit && bySuit[j].rank > bySuit[j + 1].rank)) {
-                std::swap(bySuit[j], bySuit[j + 1]);
-            }
-        }
-    }
+constexpr int highCountOf(std::uint32_t set) {
+    return std::popcount(set & kHighRanks);
 }
 
-void findRankGroups(HandInfoType& info) {
-    const auto R = [&info](int i) { return info.byRank[i].rank; };
-    int groups = 0;
-    int i = 0;
-    while (i < kHandSize - 1) {
-        if (i < 2 && R(i) == R(i + 3)) {
-            info.handType = HandType::FourOfAKind;
-            info.firstGroup = i;
-            groups = 1;
-            i += 4;
-        } else if (i < 3 && R(i) == R(i + 2)) {
-            ++groups;
-            if (groups == 2) {
-                info.handType = HandType::FullHouse;
-                info.secondGroup = i;
-            } else {
-                info.handType = HandType::ThreeOfAKind;
-                info.firstGroup = i;
-            }
-            i += 3;
-        } else if (R(i) == R(i + 1)) {
-            ++groups;
-            if (groups == 2) {
-                info.handType = info.handType == HandType::ThreeOfAKind ? HandType::FullHouse
-                                                                        : HandType::TwoPair;
-                info.secondGroup = i;
-            } else {
-                info.handType = isHighRank(R(i)) ? HandType::HighPair : HandType::LowPair;
-                info.firstGroup = i;
-            }
-            i += 2;
-        } else {
-            i += 1;
-        }
-    }
-}
+// What the long suit holds, from its set of ranks.
+struct SuitDraws {
+    enum Flag : std::uint8_t {
+        RoyalFlush = 1,
+        StraightFlush = 2,
+        FourToRoyal = 4,
+        ThreeToRoyal = 8,
+        FourToStraightFlush = 16,
+        ThreeToStraightFlush = 32,
+        Flush = 64,
+        FourFlush = 128,
+    };
+    std::uint8_t flags = 0;
+    std::uint8_t quality = 0;   // drawQuality
+    std::int8_t start = -1;     // drawStart as an offset from the suit's first card; -1: none
+    std::uint8_t highCount = 0; // drawHighCount
+};
 
-// Three suited cards at bySuit[start..start+2] as a straight-flush draw of the
-// long suit. Sets the flag and takes the window only when its quality beats
-// the draw chosen so far.
-void tryStraightFlushWindow(HandInfoType& info, SuitInfo& suitInfo, int start) {
-    const int low = info.bySuit[start].rank;
-    const int span = info.bySuit[start + 2].rank - low;
+// A three-card straight-flush window S[start..start+2] of the suit's ranks:
+// taken only when its quality beats the draw chosen so far.
+constexpr void tryWindow(SuitDraws& d, const std::array<int, kRankCount>& S, int start) {
+    const int low = S[start];
+    const int span = S[start + 2] - low;
     if (span > 4) {
         return;
     }
-    info.threeToStraightFlush = true;
+    d.flags |= SuitDraws::ThreeToStraightFlush;
     const std::uint8_t quality = windowQuality(low, span);
-    if (quality > info.drawQuality) {
-        info.drawQuality = quality;
-        suitInfo.drawStart = start;
-        suitInfo.drawHighCount = highCountIn(info.bySuit, start, 3);
+    if (quality > d.quality) {
+        d.quality = quality;
+        d.start = static_cast<std::int8_t>(start);
+        d.highCount = static_cast<std::uint8_t>(
+            highCountOf(1u << S[start] | 1u << S[start + 1] | 1u << S[start + 2]));
     }
 }
 
-void analyseFiveSuited(HandInfoType& info, SuitInfo& suitInfo) {
-    const auto S = [&info](int k) { return info.bySuit[k].rank; };
-    info.flush = true;
-    if (S(0) == rank::Ace) {
-        if (S(1) == rank::Ten) {
-            info.royalFlush = true;
-        } else if (S(4) == rank::Five) {
-            info.straightFlush = true;
-        } else if (S(2) >= rank::Ten) {
-            // The Ace with three of Ten to King: bySuit 0 and 2..4.
-            info.fourToRoyal = true;
-            suitInfo.drawStart = 2;
+// The royal, straight-flush and flush draws of a long suit whose ascending
+// ranks are S[0..n-1]. Offsets count from the suit's first bySuit entry.
+constexpr SuitDraws suitDrawsOf(std::uint32_t set) {
+    std::array<int, kRankCount> S{};
+    const int n = ranksOf(set, S);
+    SuitDraws d;
+    if (n == 5) {
+        d.flags |= SuitDraws::Flush;
+        if (S[0] == rank::Ace) {
+            if (S[1] == rank::Ten) {
+                d.flags |= SuitDraws::RoyalFlush;
+            } else if (S[4] == rank::Five) {
+                d.flags |= SuitDraws::StraightFlush;
+            } else if (S[2] >= rank::Ten) {
+                // The Ace with three of Ten to King: entries 0 and 2..4.
+                d.flags |= SuitDraws::FourToRoyal;
+                d.start = 2;
+            }
+        } else if (S[4] - S[0] == 4) {
+            d.flags |= SuitDraws::StraightFlush;
+        } else if (S[1] == rank::Ten) {
+            d.flags |= SuitDraws::FourToRoyal;
+            d.start = 1;
         }
-    } else if (S(4) - S(0) == 4) {
-        info.straightFlush = true;
-    } else if (S(1) == rank::Ten) {
-        info.fourToRoyal = true;
-        suitInfo.drawStart = 1;
-    }
-}
-
-void analyseFourSuited(HandInfoType& info, SuitInfo& suitInfo) {
-    const auto S = [&info](int k) { return info.bySuit[k].rank; };
-    const int f = suitInfo.first;
-    info.fourFlush = true;
-    if ((S(f) == rank::Ace && S(f + 1) >= rank::Ten) || S(f) == rank::Ten) {
-        info.fourToRoyal = true;
-        suitInfo.drawStart = f;
-    } else if (S(f + 3) - S(f) == 3) {
-        info.fourToStraightFlush = true;
-        suitInfo.drawStart = f;
-        info.drawQuality = S(f) == rank::Ace ? 2 : 3;
-    } else if (S(f + 3) - S(f) == 4) {
-        info.fourToStraightFlush = true;
-        suitInfo.drawStart = f;
-        info.drawQuality = 2;
-    } else if ((S(f) == rank::Ace && S(f + 2) >= rank::Ten) || S(f + 1) >= rank::Ten) {
-        info.threeToRoyal = true;
-        // With the Ace the draw is bySuit f, f+2, f+3; otherwise f+1..f+3.
-        suitInfo.drawStart = S(f) == rank::Ace ? f : f + 1;
-    } else {
-        tryStraightFlushWindow(info, suitInfo, f);
-        tryStraightFlushWindow(info, suitInfo, f + 1);
-    }
-}
-
-void analyseThreeSuited(HandInfoType& info, SuitInfo& suitInfo) {
-    const auto S = [&info](int k) { return info.bySuit[k].rank; };
-    const int f = suitInfo.first;
-    if ((S(f) == rank::Ace && S(f + 1) >= rank::Ten) || S(f) >= rank::Ten) {
-        info.threeToRoyal = true;
-        suitInfo.drawStart = f;
-    } else {
-        tryStraightFlushWindow(info, suitInfo, f);
-    }
-}
-
-void analyseFlush(HandInfoType& info) {
-    SuitInfo& suitInfo = info.suits[info.longSuit];
-    switch (suitInfo.count) {
-    case 5:
-        analyseFiveSuited(info, suitInfo);
-        break;
-    case 4:
-        analyseFourSuited(info, suitInfo);
-        break;
-    case 3:
-        analyseThreeSuited(info, suitInfo);
-        break;
-    default:
-        break;
-    }
-}
-
-void setFourToStraight(HandInfoType& info, std::array<std::int32_t, 4> cards,
-                       std::uint8_t quality) {
-    info.fourToStraight = true;
-    info.straightQuality = quality;
-    info.straightCards = cards;
-    info.straightHighCount = 0;
-    for (const std::int32_t index : cards) {
-        if (isHighRank(info.byRank[index].rank)) {
-            ++info.straightHighCount;
+    } else if (n == 4) {
+        d.flags |= SuitDraws::FourFlush;
+        if ((S[0] == rank::Ace && S[1] >= rank::Ten) || S[0] == rank::Ten) {
+            d.flags |= SuitDraws::FourToRoyal;
+            d.start = 0;
+        } else if (S[3] - S[0] == 3) {
+            d.flags |= SuitDraws::FourToStraightFlush;
+            d.start = 0;
+            d.quality = S[0] == rank::Ace ? 2 : 3;
+        } else if (S[3] - S[0] == 4) {
+            d.flags |= SuitDraws::FourToStraightFlush;
+            d.start = 0;
+            d.quality = 2;
+        } else if ((S[0] == rank::Ace && S[2] >= rank::Ten) || S[1] >= rank::Ten) {
+            // With the Ace the draw is entries 0, 2, 3; otherwise 1..3.
+            d.flags |= SuitDraws::ThreeToRoyal;
+            d.start = S[0] == rank::Ace ? 0 : 1;
+        } else {
+            tryWindow(d, S, 0);
+            tryWindow(d, S, 1);
+        }
+    } else if (n == 3) {
+        if ((S[0] == rank::Ace && S[1] >= rank::Ten) || S[0] >= rank::Ten) {
+            d.flags |= SuitDraws::ThreeToRoyal;
+            d.start = 0;
+        } else {
+            tryWindow(d, S, 0);
         }
     }
+    return d;
 }
 
-void analyseStraight(HandInfoType& info) {
-    const auto R = [&info](int i) { return info.byRank[i].rank; };
-    if (info.handType == HandType::NoPair) {
-        if ((info.hasAce && R(1) == rank::Ten) || R(4) - R(0) == 4) {
-            info.straight = true;
-        } else if (R(4) - R(1) == 3) {
-            setFourToStraight(info, {1, 2, 3, 4}, 3);
-        } else if (R(3) - R(0) == 3) {
-            setFourToStraight(info, {0, 1, 2, 3}, info.hasAce ? 2 : 3);
-        } else if (info.hasAce && R(2) >= rank::Ten) {
-            setFourToStraight(info, {0, 2, 3, 4}, 2);
-        } else if (R(4) - R(1) == 4) {
-            setFourToStraight(info, {1, 2, 3, 4}, 2);
-        } else if (R(3) - R(0) == 4) {
-            setFourToStraight(info, {0, 1, 2, 3}, 2);
-        }
-        return;
-    }
-    // A single pair: only an open four-card draw without an Ace counts. The
-    // pair card that comes first in byRank is the one left out.
-    if (R(4) - R(0) == 3 && !info.hasAce) {
-        std::array<std::int32_t, 4> cards{};
-        int n = 0;
+// The straight and four-card straight draws of a hand, from its set of ranks:
+// five ranks for a hand without a pair, four for a single pair (other hands
+// get no straight analysis).
+struct StraightDraws {
+    bool straight = false;
+    bool fourToStraight = false;
+    std::uint8_t quality = 0;   // straightQuality
+    std::uint8_t highCount = 0; // straightHighCount
+    // The byRank index left out of the four-card draw; -1: the first card of
+    // the pair.
+    std::int8_t leftOut = 0;
+};
+
+constexpr StraightDraws straightDrawsOf(std::uint32_t set) {
+    std::array<int, kRankCount> R{};
+    const int n = ranksOf(set, R);
+    const bool hasAce = R[0] == rank::Ace;
+    StraightDraws d;
+    const auto fourCards = [&d, &R](int leftOut, std::uint8_t quality) {
+        d.fourToStraight = true;
+        d.quality = quality;
+        d.leftOut = static_cast<std::int8_t>(leftOut);
+        int high = 0;
         for (int i = 0; i < kHandSize; ++i) {
-            if (i != info.firstGroup) {
-                cards[n++] = i;
+            if (i != leftOut && (kHighRanks >> R[i] & 1u) != 0) {
+                ++high;
             }
         }
-        setFourToStraight(info, cards, 3);
+        d.highCount = static_cast<std::uint8_t>(high);
+    };
+    if (n == 5) {
+        if ((hasAce && R[1] == rank::Ten) || R[4] - R[0] == 4) {
+            d.straight = true;
+        } else if (R[4] - R[1] == 3) {
+            fourCards(0, 3);
+        } else if (R[3] - R[0] == 3) {
+            fourCards(4, hasAce ? 2 : 3);
+        } else if (hasAce && R[2] >= rank::Ten) {
+            fourCards(1, 2);
+        } else if (R[4] - R[1] == 4) {
+            fourCards(0, 2);
+        } else if (R[3] - R[0] == 4) {
+            fourCards(4, 2);
+        }
+    } else if (n == 4 && R[3] - R[0] == 3 && !hasAce) {
+        // A single pair: only an open draw without an Ace. The four cards
+        // other than the pair's first hold the four ranks.
+        d.fourToStraight = true;
+        d.quality = 3;
+        d.leftOut = -1;
+        d.highCount = static_cast<std::uint8_t>(highCountOf(set));
     }
+    return d;
 }
+
+template <typename Entry, typename Make> constexpr std::array<Entry, kRankSets> tableOf(Make make) {
+    std::array<Entry, kRankSets> table{};
+    for (std::uint32_t set = 0; set < kRankSets; ++set) {
+        table[set] = make(set);
+    }
+    return table;
+}
+
+constexpr std::array<SuitDraws, kRankSets> kSuitDraws = tableOf<SuitDraws>(suitDrawsOf);
+constexpr std::array<StraightDraws, kRankSets> kStraightDraws =
+    tableOf<StraightDraws>(straightDrawsOf);
+
+// The rank groups by which neighbours in byRank share a rank: bit i set when
+// entries i and i+1 do.
+struct RankGroups {
+    HandType type = HandType::NoPair; // LowPair stands for either single pair
+    std::int8_t first = 0;
+    std::int8_t second = 0;
+};
+
+constexpr std::array<RankGroups, 16> kRankGroups = [] {
+    std::array<RankGroups, 16> table{};
+    for (int equal = 0; equal < 16; ++equal) {
+        // Walk the groups: a run of k set bits from bit i is a group of k+1
+        // cards starting at byRank index i.
+        int groups = 0;
+        int pairs = 0;
+        int largest = 1;
+        RankGroups& g = table[equal];
+        int i = 0;
+        while (i < kHandSize - 1) {
+            int size = 1;
+            while (i + size - 1 < kHandSize - 1 && (equal >> (i + size - 1) & 1) != 0) {
+                ++size;
+            }
+            if (size > 1) {
+                (groups == 0 ? g.first : g.second) = static_cast<std::int8_t>(i);
+                ++groups;
+                pairs += size == 2;
+                largest = size > largest ? size : largest;
+            }
+            i += size;
+        }
+        g.type = largest == 4                ? HandType::FourOfAKind
+                 : largest == 3 && pairs > 0 ? HandType::FullHouse
+                 : largest == 3              ? HandType::ThreeOfAKind
+                 : pairs == 2                ? HandType::TwoPair
+                 : pairs == 1                ? HandType::LowPair
+                                             : HandType::NoPair;
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -249,47 +277,116 @@ void HandInfoType::clear() {
 }
 
 void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
-    info.clear();
-
+    // Two bit sets order the copies. byRank: bit 4 * rank + k for the k-th
+    // card of that rank in dealt order, so equal ranks keep dealt order.
+    // bySuit: bit 16 * suit + rank. Beside them, the dealt place (and suit)
+    // of the card behind each bit, a byte per suit of counts and high
+    // counts, and the set of ranks.
+    std::uint64_t rankOrder = 0;
+    std::uint64_t suitOrder = 0;
+    std::array<std::uint8_t, 4 * kRankCount> rankOrderCard{};
+    std::array<std::uint8_t, 16 * kSuitCount> suitOrderPosition{};
+    std::uint32_t suitCounts = 0;
+    std::uint32_t suitHighCounts = 0;
+    std::uint32_t rankSet = 0;
     for (int p = 0; p < kHandSize; ++p) {
-        CardRef ref = cardTable[cards[p]];
-        ref.position = p;
-        info.byRank[p] = ref;
-        info.bySuit[p] = ref;
-        SuitInfo& suitInfo = info.suits[ref.suit];
-        ++suitInfo.count;
-        if (isHighRank(ref.rank)) {
-            ++suitInfo.highCount;
-            ++info.totalHighCount;
-        }
+        const CardRef& ref = cardTable[cards[p]];
+        const int r = ref.rank;
+        const int s = ref.suit;
+        const std::uint64_t rankNibble = std::uint64_t{15} << (4 * r);
+        // The cards of a rank so far fill the low bits of its nibble, so
+        // adding one bit of the nibble gives the next free bit.
+        const std::uint64_t rankBit = (rankOrder & rankNibble) + (std::uint64_t{1} << (4 * r));
+        rankOrder |= rankBit;
+        rankOrderCard[std::countr_zero(rankBit)] = static_cast<std::uint8_t>(p | s << 4);
+        suitOrder |= std::uint64_t{1} << (16 * s + r);
+        suitOrderPosition[16 * s + r] = static_cast<std::uint8_t>(p);
+        suitCounts += 1u << (8 * s);
+        suitHighCounts += (kHighRanks >> r & 1u) << (8 * s);
+        rankSet |= 1u << r;
     }
 
-    orderCopies(info);
+    std::array<int, kHandSize> R{};
+    for (int i = 0; i < kHandSize; ++i) {
+        const int bit = std::countr_zero(rankOrder);
+        rankOrder &= rankOrder - 1;
+        const int card = rankOrderCard[bit];
+        R[i] = bit >> 2;
+        info.byRank[i] = CardRef{bit >> 2, card >> 4, card & 15};
+    }
+    const std::uint64_t suitSets = suitOrder; // a 16-bit rank set per suit
+    for (int k = 0; k < kHandSize; ++k) {
+        const int bit = std::countr_zero(suitOrder);
+        suitOrder &= suitOrder - 1;
+        info.bySuit[k] = CardRef{bit & 15, bit >> 4, suitOrderPosition[bit]};
+    }
 
-    int start = 0;
-    int bestCount = 0;
+    // Suit starts and the long suit: the first suit with the most cards.
+    const std::uint32_t suitStarts = suitCounts * 0x01010100u;
+    int longSuit = 0;
+    int longCount = 0;
     for (int s = 0; s < kSuitCount; ++s) {
+        const int count = static_cast<int>(suitCounts >> (8 * s) & 0xFFu);
         SuitInfo& suitInfo = info.suits[s];
-        if (suitInfo.count > 0) {
-            suitInfo.first = start;
-            start += suitInfo.count;
-            if (suitInfo.count > bestCount) {
-                bestCount = suitInfo.count;
-                info.longSuit = s;
-            }
+        suitInfo.first = count > 0 ? static_cast<int>(suitStarts >> (8 * s) & 0xFFu) : -1;
+        suitInfo.drawStart = -1;
+        suitInfo.count = count;
+        suitInfo.highCount = static_cast<int>(suitHighCounts >> (8 * s) & 0xFFu);
+        suitInfo.drawHighCount = 0;
+        longSuit = count > longCount ? s : longSuit;
+        longCount = count > longCount ? count : longCount;
+    }
+    info.longSuit = longSuit;
+    info.totalHighCount = static_cast<int>((suitHighCounts * 0x01010101u) >> 24);
+    info.hasAce = (rankSet & 1u) != 0;
+
+    // Rank groups.
+    const int equal =
+        (R[0] == R[1]) | (R[1] == R[2]) << 1 | (R[2] == R[3]) << 2 | (R[3] == R[4]) << 3;
+    const RankGroups& groups = kRankGroups[equal];
+    HandType type = groups.type;
+    if (type >= HandType::LowPair) {
+        info.firstGroup = groups.first;
+    }
+    if (type == HandType::TwoPair || type == HandType::FullHouse) {
+        info.secondGroup = groups.second;
+    }
+    if (type == HandType::LowPair && (kHighRanks >> R[groups.first] & 1u) != 0) {
+        type = HandType::HighPair;
+    }
+    info.handType = type;
+
+    // Two pair and better get no draw analysis: the empty rank set, which
+    // holds no draw, stands in for theirs.
+    const std::uint32_t drawsWanted = type < HandType::TwoPair ? 0x1FFFu : 0u;
+    const auto longSet = static_cast<std::uint32_t>(suitSets >> (16 * longSuit)) & drawsWanted;
+    const SuitDraws suitDraws = kSuitDraws[longSet];
+    const std::uint8_t f = suitDraws.flags;
+    info.royalFlush = (f & SuitDraws::RoyalFlush) != 0;
+    info.straightFlush = (f & SuitDraws::StraightFlush) != 0;
+    info.fourToRoyal = (f & SuitDraws::FourToRoyal) != 0;
+    info.threeToRoyal = (f & SuitDraws::ThreeToRoyal) != 0;
+    info.fourToStraightFlush = (f & SuitDraws::FourToStraightFlush) != 0;
+    info.threeToStraightFlush = (f & SuitDraws::ThreeToStraightFlush) != 0;
+    info.drawQuality = suitDraws.quality;
+    info.flush = (f & SuitDraws::Flush) != 0;
+    info.fourFlush = (f & SuitDraws::FourFlush) != 0;
+    SuitInfo& longInfo = info.suits[longSuit];
+    longInfo.drawStart = suitDraws.start < 0 ? -1 : longInfo.first + suitDraws.start;
+    longInfo.drawHighCount = suitDraws.highCount;
+
+    // A flush gets no straight analysis; nor do two pair and better, whose
+    // rank sets of three ranks or fewer hold no straight draw.
+    const StraightDraws straightDraws = kStraightDraws[info.flush ? 0u : rankSet];
+    info.straight = straightDraws.straight;
+    info.fourToStraight = straightDraws.fourToStraight;
+    info.straightQuality = straightDraws.quality;
+    info.straightHighCount = straightDraws.highCount;
+    if (straightDraws.fourToStraight) {
+        const int leftOut = straightDraws.leftOut < 0 ? groups.first : straightDraws.leftOut;
+        for (int j = 0; j < 4; ++j) {
+            info.straightCards[j] = j + (j >= leftOut ? 1 : 0);
         }
-    }
-
-    info.hasAce = info.byRank[0].rank == rank::Ace;
-
-    findRankGroups(info);
-    if (info.handType >= HandType::TwoPair) {
-        return; // made hands of two groups or more get no draw analysis
-    }
-
-    analyseFlush(info);
-    if (!info.flush) {
-        analyseStraight(info);
     }
 }
 
