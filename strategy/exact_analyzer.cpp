@@ -374,14 +374,19 @@ HandValues ExactAnalyzer::analyzeHand(const std::array<Card, kHandSize>& dealt,
 
 PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
                                               const PayTableOptions& options) const {
-    const std::vector<analyzer::DealClass> classes = analyzer::dealClasses();
+    // The classes of deals are listed while the tables are valued.
+    std::vector<analyzer::DealClass> classes;
+    analyzer::SubsetTables::Values values;
+    {
+        std::jthread lister([&classes] { classes = analyzer::dealClasses(); });
+        values = tables_.values(pays.credits, threads_ > 1 ? threads_ - 1 : 1);
+    }
     constexpr std::size_t kChunk = 256;
     std::atomic<std::size_t> nextChunk{0};
     std::atomic<std::size_t> done{0};
 
     std::vector<Tallies> tallies(static_cast<std::size_t>(threads_));
 
-    const analyzer::SubsetTables::Values values = tables_.values(pays.credits, threads_);
     const auto work = [&](int worker) {
         Tallies& mine = tallies[static_cast<std::size_t>(worker)];
         DealPlayer player(tables_, values, pays, options);
