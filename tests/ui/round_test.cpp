@@ -309,6 +309,20 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
     EXPECT_EQ(credits(), 50);         // the aces paid the bet back
 }
 
+TEST_F(Round, APatRoyalDrawnWithNothingHeldIsAMistake) {
+    open({"AutoHold=0", "ShowMistakes=1"});
+    nextDeal("As Ks Qs Js Ts");
+    key(vkey::Control);
+    key(vkey::Space);
+    EXPECT_TRUE(view->possible.isEmpty()); // never named in Show Mistakes
+    key(vkey::Space);
+    ASSERT_TRUE(view->mistakePanel.has_value());
+    EXPECT_EQ(view->mistakePanel->advisedHold, (std::array<bool, 5>{true, true, true, true, true}));
+    EXPECT_EQ(view->mistakePanel->rowName, QStringLiteral("Pat Royal"));
+    EXPECT_EQ(view->mistakePanel->strategyRank, 1);
+    EXPECT_EQ(view->mistakePanel->expectedValue, QStringLiteral("800.0000"));
+}
+
 TEST_F(Round, ShowMistakesDrawsAtOnceWhenTheHoldIsTheAdvice) {
     open({"AutoHold=0", "ShowMistakes=1"});
     nextDeal("As Ad Ks Qs Js", "Ts");
