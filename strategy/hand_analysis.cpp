@@ -21,6 +21,41 @@ constexpr int kRankSets = 1 << kRankCount;
 constexpr std::uint32_t kHighRanks =
     1u << rank::Ace | 1u << rank::Jack | 1u << rank::Queen | 1u << rank::King;
 
+// The bits one card adds to the analysis' bit sets and counters.
+struct CardBits {
+    std::uint64_t rankUnit = 0;    // 1 << 4 * rank: the rank's nibble in the byRank order
+    std::uint64_t rankNibble = 0;  // 15 << 4 * rank
+    std::uint64_t suitBit = 0;     // 1 << (16 * suit + rank): the card in the bySuit order
+    std::uint32_t suitUnit = 0;    // 1 << 8 * suit: the suit's byte of counts
+    std::uint32_t highUnit = 0;    // suitUnit for a high card, else 0
+    std::uint32_t rankBit = 0;     // 1 << rank
+    std::uint8_t suitBitIndex = 0; // 16 * suit + rank
+    std::uint8_t suitTag = 0;      // suit << 4
+};
+
+constexpr std::array<CardBits, kDeckSize> kCardBits = [] {
+    std::array<CardBits, kDeckSize> table{};
+    for (Card c = 0; c < kDeckSize; ++c) {
+        const int r = rankOf(c);
+        const int s = suitOf(c);
+        CardBits& bits = table[c];
+        bits.rankUnit = std::uint64_t{1} << (4 * r);
+        bits.rankNibble = std::uint64_t{15} << (4 * r);
+        bits.suitBit = std::uint64_t{1} << (16 * s + r);
+        bits.suitUnit = 1u << (8 * s);
+        bits.highUnit = isHighRank(r) ? bits.suitUnit : 0;
+        bits.rankBit = 1u << r;
+        bits.suitBitIndex = static_cast<std::uint8_t>(16 * s + r);
+        bits.suitTag = static_cast<std::uint8_t>(s << 4);
+    }
+    return table;
+}();
+
+// Index of the lowest set bit of a non-zero set.
+inline int lowestBit(std::uint64_t nonZero) {
+    return __builtin_ctzll(nonZero);
+}
+
 // How many straights from A-2-3-4-5 up to 9-T-J-Q-K hold a three-card window
 // with lowest rank `low` and span `span`; 0 when the span is too wide.
 constexpr std::uint8_t windowQuality(int low, int span) {
@@ -290,25 +325,22 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     std::uint32_t suitHighCounts = 0;
     std::uint32_t rankSet = 0;
     for (int p = 0; p < kHandSize; ++p) {
-        const CardRef& ref = cardTable[cards[p]];
-        const int r = ref.rank;
-        const int s = ref.suit;
-        const std::uint64_t rankNibble = std::uint64_t{15} << (4 * r);
+        const CardBits& card = kCardBits[cards[p]];
         // The cards of a rank so far fill the low bits of its nibble, so
         // adding one bit of the nibble gives the next free bit.
-        const std::uint64_t rankBit = (rankOrder & rankNibble) + (std::uint64_t{1} << (4 * r));
+        const std::uint64_t rankBit = (rankOrder & card.rankNibble) + card.rankUnit;
         rankOrder |= rankBit;
-        rankOrderCard[std::countr_zero(rankBit)] = static_cast<std::uint8_t>(p | s << 4);
-        suitOrder |= std::uint64_t{1} << (16 * s + r);
-        suitOrderPosition[16 * s + r] = static_cast<std::uint8_t>(p);
-        suitCounts += 1u << (8 * s);
-        suitHighCounts += (kHighRanks >> r & 1u) << (8 * s);
-        rankSet |= 1u << r;
+        rankOrderCard[lowestBit(rankBit)] = static_cast<std::uint8_t>(card.suitTag | p);
+        suitOrder |= card.suitBit;
+        suitOrderPosition[card.suitBitIndex] = static_cast<std::uint8_t>(p);
+        suitCounts += card.suitUnit;
+        suitHighCounts += card.highUnit;
+        rankSet |= card.rankBit;
     }
 
     std::array<int, kHandSize> R{};
     for (int i = 0; i < kHandSize; ++i) {
-        const int bit = std::countr_zero(rankOrder);
+        const int bit = lowestBit(rankOrder);
         rankOrder &= rankOrder - 1;
         const int card = rankOrderCard[bit];
         R[i] = bit >> 2;
@@ -316,7 +348,7 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     }
     const std::uint64_t suitSets = suitOrder; // a 16-bit rank set per suit
     for (int k = 0; k < kHandSize; ++k) {
-        const int bit = std::countr_zero(suitOrder);
+        const int bit = lowestBit(suitOrder);
         suitOrder &= suitOrder - 1;
         info.bySuit[k] = CardRef{bit & 15, bit >> 4, suitOrderPosition[bit]};
     }
