@@ -341,6 +341,9 @@ double StrategyReturn::returnRate() const {
 }
 
 HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays) {
+    for (int i = 0; i < kHandSize; ++i) {
+        assert(isValidCard(dealt[i]) && std::count(dealt.begin(), dealt.end(), dealt[i]) == 1);
+    }
     OutcomeRows rows{};
     for (unsigned mask = 0; mask < kHoldCount; ++mask) {
         const CategoryCounts counts = analyzer::countDraws(dealt, mask);
@@ -366,6 +369,7 @@ HandValues ExactAnalyzer::analyzeHand(const std::array<Card, kHandSize>& dealt,
     std::array<Card, kHandSize> ascending{};
     for (int i = 0; i < kHandSize; ++i) {
         ascending[i] = dealt[order[i]];
+        assert(isValidCard(ascending[i]) && (i == 0 || ascending[i - 1] < ascending[i]));
     }
     OutcomeRows rows;
     countOutcomes(tables_, ascending, rows);

@@ -42,7 +42,8 @@ inline constexpr int kHoldCount = 32;
 inline constexpr int kRoundHands = 3;
 
 // What a round wins for each final category (the same category in every
-// active hand) and the coins it bets.
+// active hand) and the coins it bets. Sums stay exact for up to 10,000,000
+// credits per category.
 struct RoundPays {
     std::array<std::int64_t, kPlayedCategoryCount> credits{};
     std::int64_t coins = 0;
@@ -73,7 +74,7 @@ struct HandValues {
     const HoldValue& forMask(unsigned mask) const;
 };
 
-// The holds of one hand counted without prepared tables, in about a tenth of
+// The holds of five different cards counted without prepared tables, in about a tenth of
 // a millisecond: for a single question; repeated questions are faster with
 // ExactAnalyzer.
 HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays);
@@ -115,6 +116,7 @@ class ExactAnalyzer {
   public:
     explicit ExactAnalyzer(int threads = defaultThreads());
 
+    // The 32 holds of five different cards, as analyzeHandDirect.
     HandValues analyzeHand(const std::array<Card, kHandSize>& dealt, const RoundPays& pays) const;
 
     // Every deal played under `pays`.
