@@ -540,10 +540,10 @@ void GameController::ToggleHold(int position) {
         return;
     }
     session_.PlayEffect(effect::Button);
-    flipHold(position, true);
+    flipHold(position);
 }
 
-void GameController::flipHold(int position, bool /*withSound*/) {
+void GameController::flipHold(int position) {
     record_.held.toggleHeld(position);
     const bool held = record_.held.isHeld(position);
     view_.showHeld(position, held);
@@ -569,7 +569,7 @@ void GameController::applyAutoHold() {
     record_.strategyRank = lastAdvice_.strategyRank;
     for (int k = 0; k < kHandSize; ++k) {
         if (lastAdvice_.holds(k)) {
-            flipHold(k, false);
+            flipHold(k);
         }
     }
 }

@@ -127,7 +127,7 @@ class GameController {
     void enterDrawing();
 
     void animationPause();
-    void flipHold(int position, bool withSound);
+    void flipHold(int position);
     void applyAutoHold();
     void paintHandBacks(int hand);
     void paintOval(int hand);
