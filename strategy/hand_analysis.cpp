@@ -88,18 +88,16 @@ constexpr int highCountOf(std::uint32_t set) {
 
 // What the long suit holds, from its set of ranks.
 struct SuitDraws {
-    enum Flag : std::uint8_t {
-        RoyalFlush = 1,
-        StraightFlush = 2,
-        FourToRoyal = 4,
-        ThreeToRoyal = 8,
-        FourToStraightFlush = 16,
-        ThreeToStraightFlush = 32,
-        Flush = 64,
-        FourFlush = 128,
-    };
-    std::uint8_t flags = 0;
-    std::uint8_t quality = 0;   // drawQuality
+    // The record's flags, in its order.
+    bool royalFlush = false;
+    bool straightFlush = false;
+    bool fourToRoyal = false;
+    bool threeToRoyal = false;
+    bool fourToStraightFlush = false;
+    bool threeToStraightFlush = false;
+    std::uint8_t quality = 0; // drawQuality
+    bool flush = false;
+    bool fourFlush = false;
     std::int8_t start = -1;     // drawStart as an offset from the suit's first card; -1: none
     std::uint8_t highCount = 0; // drawHighCount
 };
@@ -112,7 +110,7 @@ constexpr void tryWindow(SuitDraws& d, const std::array<int, kRankCount>& S, int
     if (span > 4) {
         return;
     }
-    d.flags |= SuitDraws::ThreeToStraightFlush;
+    d.threeToStraightFlush = true;
     const std::uint8_t quality = windowQuality(low, span);
     if (quality > d.quality) {
         d.quality = quality;
@@ -129,39 +127,39 @@ constexpr SuitDraws suitDrawsOf(std::uint32_t set) {
     const int n = ranksOf(set, S);
     SuitDraws d;
     if (n == 5) {
-        d.flags |= SuitDraws::Flush;
+        d.flush = true;
         if (S[0] == rank::Ace) {
             if (S[1] == rank::Ten) {
-                d.flags |= SuitDraws::RoyalFlush;
+                d.royalFlush = true;
             } else if (S[4] == rank::Five) {
-                d.flags |= SuitDraws::StraightFlush;
+                d.straightFlush = true;
             } else if (S[2] >= rank::Ten) {
                 // The Ace with three of Ten to King: entries 0 and 2..4.
-                d.flags |= SuitDraws::FourToRoyal;
+                d.fourToRoyal = true;
                 d.start = 2;
             }
         } else if (S[4] - S[0] == 4) {
-            d.flags |= SuitDraws::StraightFlush;
+            d.straightFlush = true;
         } else if (S[1] == rank::Ten) {
-            d.flags |= SuitDraws::FourToRoyal;
+            d.fourToRoyal = true;
             d.start = 1;
         }
     } else if (n == 4) {
-        d.flags |= SuitDraws::FourFlush;
+        d.fourFlush = true;
         if ((S[0] == rank::Ace && S[1] >= rank::Ten) || S[0] == rank::Ten) {
-            d.flags |= SuitDraws::FourToRoyal;
+            d.fourToRoyal = true;
             d.start = 0;
         } else if (S[3] - S[0] == 3) {
-            d.flags |= SuitDraws::FourToStraightFlush;
+            d.fourToStraightFlush = true;
             d.start = 0;
             d.quality = S[0] == rank::Ace ? 2 : 3;
         } else if (S[3] - S[0] == 4) {
-            d.flags |= SuitDraws::FourToStraightFlush;
+            d.fourToStraightFlush = true;
             d.start = 0;
             d.quality = 2;
         } else if ((S[0] == rank::Ace && S[2] >= rank::Ten) || S[1] >= rank::Ten) {
             // With the Ace the draw is entries 0, 2, 3; otherwise 1..3.
-            d.flags |= SuitDraws::ThreeToRoyal;
+            d.threeToRoyal = true;
             d.start = S[0] == rank::Ace ? 0 : 1;
         } else {
             tryWindow(d, S, 0);
@@ -169,7 +167,7 @@ constexpr SuitDraws suitDrawsOf(std::uint32_t set) {
         }
     } else if (n == 3) {
         if ((S[0] == rank::Ace && S[1] >= rank::Ten) || S[0] >= rank::Ten) {
-            d.flags |= SuitDraws::ThreeToRoyal;
+            d.threeToRoyal = true;
             d.start = 0;
         } else {
             tryWindow(d, S, 0);
@@ -249,6 +247,9 @@ constexpr std::array<StraightDraws, kRankSets> kStraightDraws =
 // entries i and i+1 do.
 struct RankGroups {
     HandType type = HandType::NoPair; // LowPair stands for either single pair
+    bool singlePair = false;
+    bool hasFirst = false;  // firstGroup is defined
+    bool hasSecond = false; // secondGroup is defined
     std::int8_t first = 0;
     std::int8_t second = 0;
 };
@@ -282,6 +283,9 @@ constexpr std::array<RankGroups, 16> kRankGroups = [] {
                  : pairs == 2                ? HandType::TwoPair
                  : pairs == 1                ? HandType::LowPair
                                              : HandType::NoPair;
+        g.singlePair = g.type == HandType::LowPair;
+        g.hasFirst = groups >= 1;
+        g.hasSecond = groups == 2;
     }
     return table;
 }();
@@ -360,7 +364,8 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     for (int s = 0; s < kSuitCount; ++s) {
         const int count = static_cast<int>(suitCounts >> (8 * s) & 0xFFu);
         SuitInfo& suitInfo = info.suits[s];
-        suitInfo.first = count > 0 ? static_cast<int>(suitStarts >> (8 * s) & 0xFFu) : -1;
+        // -1 for an empty suit: all bits set whatever the start.
+        suitInfo.first = static_cast<int>(suitStarts >> (8 * s) & 0xFFu) | -(count == 0 ? 1 : 0);
         suitInfo.drawStart = -1;
         suitInfo.count = count;
         suitInfo.highCount = static_cast<int>(suitHighCounts >> (8 * s) & 0xFFu);
@@ -376,16 +381,13 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     const int equal =
         (R[0] == R[1]) | (R[1] == R[2]) << 1 | (R[2] == R[3]) << 2 | (R[3] == R[4]) << 3;
     const RankGroups& groups = kRankGroups[equal];
-    HandType type = groups.type;
-    if (type >= HandType::LowPair) {
-        info.firstGroup = groups.first;
-    }
-    if (type == HandType::TwoPair || type == HandType::FullHouse) {
-        info.secondGroup = groups.second;
-    }
-    if (type == HandType::LowPair && (kHighRanks >> R[groups.first] & 1u) != 0) {
-        type = HandType::HighPair;
-    }
+    // The group indices the type leaves undefined keep their old contents.
+    info.firstGroup = groups.hasFirst ? groups.first : info.firstGroup;
+    info.secondGroup = groups.hasSecond ? groups.second : info.secondGroup;
+    // A single pair of high cards is a HighPair, one above LowPair.
+    const auto type = static_cast<HandType>(
+        static_cast<int>(groups.type) +
+        static_cast<int>(groups.singlePair & (kHighRanks >> R[groups.first] & 1u)));
     info.handType = type;
 
     // Two pair and better get no draw analysis: the empty rank set, which
@@ -393,18 +395,19 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     const std::uint32_t drawsWanted = type < HandType::TwoPair ? 0x1FFFu : 0u;
     const auto longSet = static_cast<std::uint32_t>(suitSets >> (16 * longSuit)) & drawsWanted;
     const SuitDraws suitDraws = kSuitDraws[longSet];
-    const std::uint8_t f = suitDraws.flags;
-    info.royalFlush = (f & SuitDraws::RoyalFlush) != 0;
-    info.straightFlush = (f & SuitDraws::StraightFlush) != 0;
-    info.fourToRoyal = (f & SuitDraws::FourToRoyal) != 0;
-    info.threeToRoyal = (f & SuitDraws::ThreeToRoyal) != 0;
-    info.fourToStraightFlush = (f & SuitDraws::FourToStraightFlush) != 0;
-    info.threeToStraightFlush = (f & SuitDraws::ThreeToStraightFlush) != 0;
+    info.royalFlush = suitDraws.royalFlush;
+    info.straightFlush = suitDraws.straightFlush;
+    info.fourToRoyal = suitDraws.fourToRoyal;
+    info.threeToRoyal = suitDraws.threeToRoyal;
+    info.fourToStraightFlush = suitDraws.fourToStraightFlush;
+    info.threeToStraightFlush = suitDraws.threeToStraightFlush;
     info.drawQuality = suitDraws.quality;
-    info.flush = (f & SuitDraws::Flush) != 0;
-    info.fourFlush = (f & SuitDraws::FourFlush) != 0;
+    info.flush = suitDraws.flush;
+    info.fourFlush = suitDraws.fourFlush;
     SuitInfo& longInfo = info.suits[longSuit];
-    longInfo.drawStart = suitDraws.start < 0 ? -1 : longInfo.first + suitDraws.start;
+    // No draw (-1) leaves -1: all bits set whatever the first index.
+    const int offset = suitDraws.start;
+    longInfo.drawStart = (longInfo.first + offset) | (offset >> 31);
     longInfo.drawHighCount = suitDraws.highCount;
 
     // A flush gets no straight analysis; nor do two pair and better, whose
@@ -414,11 +417,11 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     info.fourToStraight = straightDraws.fourToStraight;
     info.straightQuality = straightDraws.quality;
     info.straightHighCount = straightDraws.highCount;
-    if (straightDraws.fourToStraight) {
-        const int leftOut = straightDraws.leftOut < 0 ? groups.first : straightDraws.leftOut;
-        for (int j = 0; j < 4; ++j) {
-            info.straightCards[j] = j + (j >= leftOut ? 1 : 0);
-        }
+    // Without a draw straightCards keeps its old contents.
+    const int leftOut = straightDraws.leftOut < 0 ? groups.first : straightDraws.leftOut;
+    for (int j = 0; j < 4; ++j) {
+        info.straightCards[j] =
+            straightDraws.fourToStraight ? j + (j >= leftOut ? 1 : 0) : info.straightCards[j];
     }
 }
 
