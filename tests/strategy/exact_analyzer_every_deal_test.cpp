@@ -5,6 +5,7 @@
 // class alike. And the advisor's return does not depend on the order in
 // which the cards are dealt. Slow: it answers deals one by one.
 
+#include "engine/evaluation.h"
 #include "engine/pay_tables.h"
 #include "strategy/deal_classes.h"
 #include "strategy/exact_analyzer.h"
@@ -74,6 +75,24 @@ TEST(ExactAnalyzerEveryDealTest, ClassSumsEqualSumsOverEveryDeal) {
     EXPECT_EQ(result.optimal->totalWin, static_cast<long double>(optimal.totalWin));
     EXPECT_EQ(result.advisor->finals, advisor.finals);
     EXPECT_EQ(result.advisor->totalWin, static_cast<long double>(advisor.totalWin));
+}
+
+TEST(ExactAnalyzerEveryDealTest, OwnCategoryAgreesWithTheEngineOnEveryHand) {
+    // The analyzer ranks a held pat hand itself, from ranks and suits.
+    std::array<Card, kHandSize> cards{};
+    for (cards[4] = 4; cards[4] < kDeckSize; ++cards[4]) {
+        for (cards[3] = 3; cards[3] < cards[4]; ++cards[3]) {
+            for (cards[2] = 2; cards[2] < cards[3]; ++cards[2]) {
+                for (cards[1] = 1; cards[1] < cards[2]; ++cards[1]) {
+                    for (cards[0] = 0; cards[0] < cards[1]; ++cards[0]) {
+                        ASSERT_EQ(analyzer::categoryOfFive(cards), evaluateCards(cards).category)
+                            << cards[0] << ' ' << cards[1] << ' ' << cards[2] << ' ' << cards[3]
+                            << ' ' << cards[4];
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(ExactAnalyzerEveryDealTest, AdvisorHoldIsWorthTheSameInEveryDealtOrder) {
