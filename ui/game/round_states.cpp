@@ -1,0 +1,235 @@
+#include "ui/game/round_internals.h"
+
+#include "engine/statistics.h"
+#include "session/corvish_session.h"
+#include "ui/game/bet_split.h"
+
+namespace vexley {
+
+using namespace round_parts;
+
+// The round states and the steps each one runs on entry.
+
+void GameController::SetRoundState(RoundState state) {
+    roundState_ = state;
+    switch (state) {
+    case RoundState::Betting:
+        enterBetting();
+        break;
+    case RoundState::Restoring:
+        enterRestoring();
+        break;
+    case RoundState::Dealt:
+        enterDealt();
+        break;
+    case RoundState::Drawing:
+        enterDrawing();
+        break;
+    case RoundState::GameOver:
+    case RoundState::Recolouring:
+        break;
+    }
+}
+
+void GameController::enterBetting() {
+    countRound(session_.Stats, parameters_.gameId);
+    handDealt_ = false;
+    view_.showGameOver(false);
+
+    if (winPictureShown_) {
+        view_.showWinPicture(false);
+        winPictureShown_ = false;
+        for (int h = 0; h < kHandCount; ++h) {
+            view_.hideHandWin(h);
+            record_.hands[h].win = 0;
+        }
+    } else {
+        ShowInfo(5);
+    }
+    record_.held.clear();
+    for (int k = 0; k < kHandSize; ++k) {
+        view_.showHeld(k, false);
+    }
+    currentBet_ = 0;
+    session_.WinMeter = 0;
+
+    cards_->deal(record_.hands);
+
+    auto& page = session_.ButtonPages[kBettingPage];
+    page[kDealSlot] = button::Deal;
+    showBetNumber();
+    page[kBetOneSlot] = session_.Credits > 0 ? button::BetOne : button::Inactive;
+    page[kMaxBetSlot] = session_.Credits >= session_.MaximumBet ? button::MaxBet : button::Inactive;
+    session_.ShowButtonPage(kBettingPage);
+
+    PaintCards();
+}
+
+void GameController::enterRestoring() {
+    currentBet_ = record_.restoreLastRound();
+    record_.applyAltPayTable();
+    showPayPage();
+
+    session_.WinMeter = 0;
+    for (int h = 0; h < kHandCount; ++h) {
+        record_.payHand(h);
+        const Hand& hand = record_.hands[h];
+        if (hand.category > 0) {
+            view_.showHandWin(h, winDisplayOf(hand));
+        }
+        session_.WinMeter += hand.win;
+    }
+    session_.DealReady = false;
+
+    if (session_.WinMeter <= 0) {
+        ShowInfo(session_.Credits != 0 ? 4 : 1);
+    } else {
+        ShowInfo(0);
+        view_.showWinPicture(true);
+        winPictureShown_ = true;
+        session_.PaintWinMeter();
+    }
+
+    shownBet_ = currentBet_;
+    updatePayPanels();
+    currentBet_ = 0;
+
+    auto& page = session_.ButtonPages[kBettingPage];
+    page[kDealSlot] = button::Inactive;
+    if (session_.Credits <= 0) {
+        page[kBetOneSlot] = button::Inactive;
+        page[kMaxBetSlot] = button::Inactive;
+    } else {
+        page[kBetOneSlot] = button::BetOne;
+        page[kMaxBetSlot] =
+            session_.Credits >= session_.MaximumBet ? button::MaxBet : button::Inactive;
+    }
+    session_.ShowButtonPage(kBettingPage);
+
+    roundState_ = RoundState::GameOver;
+    PaintCards();
+}
+
+void GameController::enterDealt() {
+    setCursorHidden(true);
+    session_.DealReady = false;
+    session_.Pause().processPendingEvents();
+    session_.ShowButtonPage(kAllInactivePage);
+
+    // The deal: hand 0's cards turn over one by one.
+    dealRevealed_ = 0;
+    animationPause();
+    for (int j = 0; j < kHandSize; ++j) {
+        view_.paintCardFace(0, j, record_.hands[0].slots[j].card);
+        dealRevealed_ = j + 1;
+        if (j == kHandSize - 1) {
+            paintOval(0);
+        }
+        session_.PlayEffect(effect::Action);
+        animationPause();
+    }
+    holdPhase_ = true;
+    session_.ButtonPages[kHoldingPage][kDealSlot] = button::Draw;
+    session_.ShowButtonPage(kHoldingPage);
+
+    dealtCategory_ = record_.evaluateDealtHand();
+    if (session_.AutoHold) {
+        applyAutoHold();
+    }
+    if (dealtCategory_ > 0) {
+        session_.PlayEffect(effect::DealtWin);
+        if (!session_.ShowMistakes) {
+            view_.showPossible(fromView(possibleWinName(parameters_.gameId, dealtCategory_)));
+        }
+    }
+
+    showBetNumber();
+    handDealt_ = true;
+    setCursorHidden(false);
+    setPopup(true);
+}
+
+void GameController::enterDrawing() {
+    if (!session_.ShowMistakes) {
+        view_.clearPossible();
+        session_.Pause().processPendingEvents();
+    }
+    setPopup(false);
+    session_.DealReady = false;
+    setCursorHidden(true);
+    session_.ShowButtonPage(kAllInactivePage);
+
+    // The draw: every unheld card of hand 0 turns face down, then each
+    // betting hand replaces its unheld cards one by one.
+    for (int j = 0; j < kHandSize; ++j) {
+        if (!record_.held.isHeld(j)) {
+            view_.paintCardBack(0, j, CardBack::Picture);
+        }
+    }
+    holdPhase_ = false;
+    animationPause();
+    for (int h = 0; h < kHandCount; ++h) {
+        Hand& hand = record_.hands[h];
+        if (!hand.active) {
+            continue;
+        }
+        for (int j = 0; j < kHandSize; ++j) {
+            if (j == kHandSize - 1) {
+                paintOval(h);
+            }
+            if (record_.held.isHeld(j)) {
+                continue;
+            }
+            cards_->draw(hand, j);
+            session_.PlayEffect(effect::Action);
+            view_.paintCardFace(h, j, hand.slots[j].card);
+            animationPause();
+        }
+    }
+    repeatBet_ = currentBet_;
+    shownBet_ = currentBet_;
+
+    // Pay every hand, count it, and count the total win into the bank.
+    std::int32_t total = 0;
+    bool anyWin = false;
+    for (int h = 0; h < kHandCount; ++h) {
+        record_.payHand(h);
+        const Hand& hand = record_.hands[h];
+        countHand(session_.Stats, parameters_.gameId, hand);
+        if (hand.category > 0) {
+            view_.showHandWin(h, winDisplayOf(hand));
+            total += hand.win;
+            anyWin = true;
+        }
+    }
+    if (anyWin) {
+        view_.showWinPicture(true);
+        winPictureShown_ = true;
+        session_.CountUpWin(total);
+    }
+
+    roundState_ = RoundState::GameOver;
+    session_.ButtonPages[kBettingPage][kGamesSlot] = button::Games;
+    if (session_.Credits >= currentBet_) {
+        auto& page = session_.ButtonPages[kBettingPage];
+        page[kBetOneSlot] = button::BetOne;
+        page[kMaxBetSlot] =
+            session_.Credits >= session_.MaximumBet ? button::MaxBet : button::Inactive;
+        page[kDealSlot] = button::Deal;
+        session_.ShowButtonPage(kBettingPage);
+        blinkPhase_ = 0;
+        session_.DealReady = true;
+    } else {
+        session_.ButtonPages[kShortOfCreditsPage][kBetOneSlot] =
+            session_.Credits > 0 ? button::BetOne : button::Inactive;
+        session_.ShowButtonPage(kShortOfCreditsPage);
+    }
+    if (session_.WinMeter < 1) {
+        ShowInfo(session_.Credits >= 1 ? 4 : 1);
+    }
+    view_.showGameOver(true);
+    setCursorHidden(false);
+    setPopup(true);
+}
+
+} // namespace vexley
