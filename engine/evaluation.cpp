@@ -1,36 +1,41 @@
 #include "engine/evaluation.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 namespace vexley {
 
+namespace {
+
+// The category each rank-group class earns by itself; a low pair wins nothing.
+constexpr std::array<std::int32_t, 7> kGroupCategory{
+    category::NoWin,         // NoPair
+    category::NoWin,         // LowPair
+    category::JacksOrBetter, // HighPair
+    category::TwoPair,       // TwoPair
+    category::ThreeOfAKind,  // ThreeOfAKind
+    category::FullHouse,     // FullHouse
+    category::FourOfAKind,   // FourOfAKind
+};
+
+// `value` when `set`, else 0, without a branch.
+constexpr std::int32_t when(bool set, std::int32_t value) {
+    return -static_cast<std::int32_t>(set) & value;
+}
+
+} // namespace
+
 std::int32_t categoryOf(const HandInfoType& a) {
-    if (a.royalFlush) {
-        return category::RoyalFlush;
-    }
-    if (a.straightFlush) {
-        return category::StraightFlush;
-    }
-    if (a.handType == HandType::FourOfAKind) {
-        return category::FourOfAKind;
-    }
-    if (a.handType == HandType::FullHouse) {
-        return category::FullHouse;
-    }
-    if (a.flush) {
-        return category::Flush;
-    }
-    if (a.straight) {
-        return category::Straight;
-    }
-    switch (a.handType) {
-    case HandType::ThreeOfAKind:
-        return category::ThreeOfAKind;
-    case HandType::TwoPair:
-        return category::TwoPair;
-    case HandType::HighPair:
-        return category::JacksOrBetter;
-    default:
-        return category::NoWin;
-    }
+    // The rules are tried in falling category order, so the first that holds
+    // gives the highest category among those that hold: take the maximum.
+    // (Evaluated for every hand, so without branches.)
+    std::int32_t result = kGroupCategory[static_cast<std::size_t>(a.handType)];
+    result = std::max(result, when(a.straight, category::Straight));
+    result = std::max(result, when(a.flush, category::Flush));
+    result = std::max(result, when(a.straightFlush, category::StraightFlush));
+    result = std::max(result, when(a.royalFlush, category::RoyalFlush));
+    return result;
 }
 
 Evaluation evaluateCards(const std::array<Card, kHandSize>& cards) {
