@@ -125,6 +125,8 @@ constexpr Case kMadeHandsAndDraws[] = {
     {"8s Js Qs Ks 2d", "3 Royal",                   "01110", {13, 13, 13, 13}},
     // A four-card flush beats the open straight 9-T-J-Q.
     {"9h Th Jc Qh 2h", "4 Flush",                   "11011", {14, 14, 14, 14}},
+    // A four-card flush found after a lower suit (bySuit 1..4) beats a King.
+    {"Ks 2s 7s 9s 5h", "4 Flush",                   "11110", {14, 14, 14, 14}},
     // A pair of Nines beats the open straight it is part of.
     {"9h 9d Tc Js Qh", "Low Pair 22-TT",            "11000", {16, 16, 16, 16}},
     // Paired Tens in T-J-Q-K: the Ten dealt first (second card) is left out.
