@@ -58,7 +58,34 @@ void BM_Analyse(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kAllHands);
 }
 
+// A full pass finds 4 royal flushes, 40 straight flushes (royals included)
+// and 2,062,860 hands that win nothing.
+bool plausible(const std::array<std::int64_t, vexley::kPlayedCategoryCount>& counts) {
+    return counts[vexley::category::RoyalFlush] == 4 &&
+           counts[vexley::category::StraightFlush] == 36 &&
+           counts[vexley::category::NoWin] == 2'062'860;
+}
+
+// Analysis into one kept record and its category, as the game evaluates.
 void BM_AnalyseEvaluate(benchmark::State& state) {
+    vexley::HandInfoType info;
+    std::array<std::int64_t, vexley::kPlayedCategoryCount> counts{};
+    for (auto _ : state) {
+        counts = {};
+        forEachHand([&](const std::array<Card, kHandSize>& cards) {
+            vexley::analyseHand(cards, info);
+            ++counts[static_cast<std::size_t>(vexley::categoryOf(info))];
+        });
+        benchmark::DoNotOptimize(counts);
+    }
+    if (!plausible(counts)) {
+        state.SkipWithError("wrong category counts");
+    }
+    state.SetItemsProcessed(state.iterations() * kAllHands);
+}
+
+// The same through evaluateCards, which returns a fresh record each time.
+void BM_EvaluateCards(benchmark::State& state) {
     std::array<std::int64_t, vexley::kPlayedCategoryCount> counts{};
     for (auto _ : state) {
         counts = {};
@@ -67,11 +94,7 @@ void BM_AnalyseEvaluate(benchmark::State& state) {
         });
         benchmark::DoNotOptimize(counts);
     }
-    // A full pass finds 4 royal flushes, 40 straight flushes (royals included)
-    // and 2,062,860 hands that win nothing.
-    if (counts[vexley::category::RoyalFlush] != 4 ||
-        counts[vexley::category::StraightFlush] != 36 ||
-        counts[vexley::category::NoWin] != 2'062'860) {
+    if (!plausible(counts)) {
         state.SkipWithError("wrong category counts");
     }
     state.SetItemsProcessed(state.iterations() * kAllHands);
@@ -97,4 +120,5 @@ void BM_AnalyseEvaluateAdvise(benchmark::State& state) {
 BENCHMARK(BM_EnumerateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Analyse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyseEvaluate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluateCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyseEvaluateAdvise)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
