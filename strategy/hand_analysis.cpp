@@ -56,6 +56,17 @@ inline int lowestBit(std::uint64_t nonZero) {
     return __builtin_ctzll(nonZero);
 }
 
+// All bits when `set`, else none. Used where both cases are common, so a
+// branch would often be mispredicted.
+constexpr std::uint32_t everyBitWhen(bool set) {
+    return 0u - static_cast<std::uint32_t>(set);
+}
+
+// `fresh` when `take`, else `old`, without a branch.
+constexpr int choose(bool take, int fresh, int old) {
+    return old ^ ((old ^ fresh) & static_cast<int>(everyBitWhen(take)));
+}
+
 // How many straights from A-2-3-4-5 up to 9-T-J-Q-K hold a three-card window
 // with lowest rank `low` and span `span`; 0 when the span is too wide.
 constexpr std::uint8_t windowQuality(int low, int span) {
@@ -382,8 +393,8 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
         (R[0] == R[1]) | (R[1] == R[2]) << 1 | (R[2] == R[3]) << 2 | (R[3] == R[4]) << 3;
     const RankGroups& groups = kRankGroups[equal];
     // The group indices the type leaves undefined keep their old contents.
-    info.firstGroup = groups.hasFirst ? groups.first : info.firstGroup;
-    info.secondGroup = groups.hasSecond ? groups.second : info.secondGroup;
+    info.firstGroup = choose(groups.hasFirst, groups.first, info.firstGroup);
+    info.secondGroup = choose(groups.hasSecond, groups.second, info.secondGroup);
     // A single pair of high cards is a HighPair, one above LowPair.
     const auto type = static_cast<HandType>(
         static_cast<int>(groups.type) +
@@ -392,7 +403,7 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
 
     // Two pair and better get no draw analysis: the empty rank set, which
     // holds no draw, stands in for theirs.
-    const std::uint32_t drawsWanted = type < HandType::TwoPair ? 0x1FFFu : 0u;
+    const std::uint32_t drawsWanted = everyBitWhen(type < HandType::TwoPair) & 0x1FFFu;
     const auto longSet = static_cast<std::uint32_t>(suitSets >> (16 * longSuit)) & drawsWanted;
     const SuitDraws suitDraws = kSuitDraws[longSet];
     info.royalFlush = suitDraws.royalFlush;
@@ -421,7 +432,7 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     const int leftOut = straightDraws.leftOut < 0 ? groups.first : straightDraws.leftOut;
     for (int j = 0; j < 4; ++j) {
         info.straightCards[j] =
-            straightDraws.fourToStraight ? j + (j >= leftOut ? 1 : 0) : info.straightCards[j];
+            choose(straightDraws.fourToStraight, j + (j >= leftOut ? 1 : 0), info.straightCards[j]);
     }
 }
 
