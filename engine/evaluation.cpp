@@ -39,8 +39,8 @@ std::int32_t categoryOf(const HandInfoType& a) {
 }
 
 Evaluation evaluateCards(const std::array<Card, kHandSize>& cards) {
-    Evaluation result;
-    analyseHand(cards, result.analysis);
+    // The analysis is built in place in the result.
+    Evaluation result{category::NoWin, analyseHand(cards)};
     result.category = categoryOf(result.analysis);
     return result;
 }

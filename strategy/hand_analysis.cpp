@@ -326,7 +326,13 @@ void HandInfoType::clear() {
     handType = HandType::NoPair;
 }
 
-void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
+namespace {
+
+// The analysis itself, once for a kept record and once for a fresh one
+// (each form is its only caller, so it is inlined). For a fresh record the
+// compiler sees which of its default values are overwritten anyway.
+template <bool Fresh>
+void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     // Two bit sets order the copies. byRank: bit 4 * rank + k for the k-th
     // card of that rank in dealt order, so equal ranks keep dealt order.
     // bySuit: bit 16 * suit + rank. Beside them, the dealt place (and suit)
@@ -392,9 +398,13 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     const int equal =
         (R[0] == R[1]) | (R[1] == R[2]) << 1 | (R[2] == R[3]) << 2 | (R[3] == R[4]) << 3;
     const RankGroups& groups = kRankGroups[equal];
-    // The group indices the type leaves undefined keep their old contents.
-    info.firstGroup = choose(groups.hasFirst, groups.first, info.firstGroup);
-    info.secondGroup = choose(groups.hasSecond, groups.second, info.secondGroup);
+    // The group indices and straight cards the flags leave undefined keep
+    // their old contents; a fresh record's are 0.
+    const auto keep = [](bool take, int value, int old) {
+        return choose(take, value, Fresh ? 0 : old);
+    };
+    info.firstGroup = keep(groups.hasFirst, groups.first, info.firstGroup);
+    info.secondGroup = keep(groups.hasSecond, groups.second, info.secondGroup);
     // A single pair of high cards is a HighPair, one above LowPair.
     const auto type = static_cast<HandType>(
         static_cast<int>(groups.type) +
@@ -432,13 +442,19 @@ void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     const int leftOut = straightDraws.leftOut < 0 ? groups.first : straightDraws.leftOut;
     for (int j = 0; j < 4; ++j) {
         info.straightCards[j] =
-            choose(straightDraws.fourToStraight, j + (j >= leftOut ? 1 : 0), info.straightCards[j]);
+            keep(straightDraws.fourToStraight, j + (j >= leftOut ? 1 : 0), info.straightCards[j]);
     }
+}
+
+} // namespace
+
+void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
+    analyseInto<false>(cards, info);
 }
 
 HandInfoType analyseHand(const std::array<Card, kHandSize>& cards) {
     HandInfoType info;
-    analyseHand(cards, info);
+    analyseInto<true>(cards, info);
     return info;
 }
 

@@ -123,7 +123,11 @@ TEST(AnalysisReference, EveryHandMatchesThePlainAnalysis) {
                         }
                         test::referenceAnalyseHand(dealt, want);
                         analyseHand(dealt, got);
+                        // Both forms: into the kept record and a fresh one.
                         const char* field = firstDifference(want, got);
+                        if (field == nullptr) {
+                            field = firstDifference(want, analyseHand(dealt));
+                        }
                         if (field != nullptr && ++mismatches <= 10) {
                             ADD_FAILURE() << "cards " << describe(dealt) << "differ in " << field;
                         }
@@ -135,31 +139,6 @@ TEST(AnalysisReference, EveryHandMatchesThePlainAnalysis) {
     }
     EXPECT_EQ(hands, 2598960);
     EXPECT_EQ(mismatches, 0);
-}
-
-TEST(AnalysisReference, ReturnedRecordMatchesTheFilledOne) {
-    // Dealt orders that put equal ranks in both orders and every suit count.
-    const std::array<std::array<Card, kHandSize>, 6> hands{{
-        {makeCard(rank::Six, 1), makeCard(rank::Five, 3), makeCard(rank::Six, 2),
-         makeCard(rank::Seven, 0), makeCard(rank::Eight, 3)},
-        {makeCard(rank::Ace, 3), makeCard(rank::King, 3), makeCard(rank::Queen, 3),
-         makeCard(rank::Jack, 3), makeCard(rank::Ten, 3)},
-        {makeCard(rank::Two, 0), makeCard(rank::Two, 1), makeCard(rank::Two, 2),
-         makeCard(rank::Nine, 0), makeCard(rank::Nine, 3)},
-        {makeCard(rank::Five, 2), makeCard(rank::Six, 2), makeCard(rank::Eight, 2),
-         makeCard(rank::King, 1), makeCard(rank::Nine, 2)},
-        {makeCard(rank::Four, 0), makeCard(rank::Seven, 0), makeCard(rank::Three, 0),
-         makeCard(rank::Jack, 1), makeCard(rank::Queen, 2)},
-        {makeCard(rank::Ace, 0), makeCard(rank::Ace, 1), makeCard(rank::Ten, 2),
-         makeCard(rank::Ten, 3), makeCard(rank::Jack, 0)},
-    }};
-    for (const auto& dealt : hands) {
-        SCOPED_TRACE(describe(dealt));
-        HandInfoType want;
-        test::referenceAnalyseHand(dealt, want);
-        const char* field = firstDifference(want, analyseHand(dealt));
-        EXPECT_EQ(field, nullptr) << field;
-    }
 }
 
 } // namespace
