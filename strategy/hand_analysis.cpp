@@ -23,14 +23,15 @@ constexpr std::uint32_t kHighRanks =
 
 // The bits one card adds to the analysis' bit sets and counters.
 struct CardBits {
-    std::uint64_t rankUnit = 0;    // 1 << 4 * rank: the rank's nibble in the byRank order
-    std::uint64_t rankNibble = 0;  // 15 << 4 * rank
-    std::uint64_t suitBit = 0;     // 1 << (16 * suit + rank): the card in the bySuit order
-    std::uint32_t suitUnit = 0;    // 1 << 8 * suit: the suit's byte of counts
-    std::uint32_t highUnit = 0;    // suitUnit for a high card, else 0
-    std::uint32_t rankBit = 0;     // 1 << rank
+    std::uint64_t rankUnit = 0;   // 1 << 4 * rank: the rank's nibble in the byRank order
+    std::uint64_t rankNibble = 0; // 15 << 4 * rank
+    std::uint64_t suitBit = 0;    // 1 << (16 * suit + rank): the card in the bySuit order
+    std::uint32_t suitUnit = 0;   // 1 << 8 * suit: the suit's byte of counts
+    std::uint32_t highUnit = 0;   // suitUnit for a high card, else 0
+    std::uint32_t rankBit = 0;    // 1 << rank
+    std::int32_t rank = 0;
+    std::int32_t suit = 0;
     std::uint8_t suitBitIndex = 0; // 16 * suit + rank
-    std::uint8_t suitTag = 0;      // suit << 4
 };
 
 constexpr std::array<CardBits, kDeckSize> kCardBits = [] {
@@ -45,16 +46,23 @@ constexpr std::array<CardBits, kDeckSize> kCardBits = [] {
         bits.suitUnit = 1u << (8 * s);
         bits.highUnit = isHighRank(r) ? bits.suitUnit : 0;
         bits.rankBit = 1u << r;
+        bits.rank = r;
+        bits.suit = s;
         bits.suitBitIndex = static_cast<std::uint8_t>(16 * s + r);
-        bits.suitTag = static_cast<std::uint8_t>(s << 4);
     }
     return table;
 }();
 
 // Index of the lowest set bit of a non-zero set.
-inline int lowestBit(std::uint64_t nonZero) {
-    return __builtin_ctzll(nonZero);
+inline unsigned lowestBit(std::uint64_t nonZero) {
+    return static_cast<unsigned>(__builtin_ctzll(nonZero));
 }
+
+// In the byRank bit set, the second bit of each high rank's nibble: set when
+// the hand holds two or more of that rank.
+constexpr std::uint64_t kHighRankTwice =
+    std::uint64_t{2} << (4 * rank::Ace) | std::uint64_t{2} << (4 * rank::Jack) |
+    std::uint64_t{2} << (4 * rank::Queen) | std::uint64_t{2} << (4 * rank::King);
 
 // All bits when `set`, else none. Used where both cases are common, so a
 // branch would often be mispredicted.
@@ -335,23 +343,25 @@ template <bool Fresh>
 void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     // Two bit sets order the copies. byRank: bit 4 * rank + k for the k-th
     // card of that rank in dealt order, so equal ranks keep dealt order.
-    // bySuit: bit 16 * suit + rank. Beside them, the dealt place (and suit)
-    // of the card behind each bit, a byte per suit of counts and high
+    // bySuit: bit 16 * suit + rank. Beside them, the dealt place of the card
+    // behind each bit, the cards' entries, a byte per suit of counts and high
     // counts, and the set of ranks.
     std::uint64_t rankOrder = 0;
     std::uint64_t suitOrder = 0;
-    std::array<std::uint8_t, 4 * kRankCount> rankOrderCard{};
+    std::array<std::uint8_t, 4 * kRankCount> rankOrderPosition{};
     std::array<std::uint8_t, 16 * kSuitCount> suitOrderPosition{};
+    std::array<CardRef, kHandSize> dealt;
     std::uint32_t suitCounts = 0;
     std::uint32_t suitHighCounts = 0;
     std::uint32_t rankSet = 0;
     for (int p = 0; p < kHandSize; ++p) {
         const CardBits& card = kCardBits[cards[p]];
+        dealt[p] = CardRef{card.rank, card.suit, p};
         // The cards of a rank so far fill the low bits of its nibble, so
         // adding one bit of the nibble gives the next free bit.
         const std::uint64_t rankBit = (rankOrder & card.rankNibble) + card.rankUnit;
         rankOrder |= rankBit;
-        rankOrderCard[lowestBit(rankBit)] = static_cast<std::uint8_t>(card.suitTag | p);
+        rankOrderPosition[lowestBit(rankBit)] = static_cast<std::uint8_t>(p);
         suitOrder |= card.suitBit;
         suitOrderPosition[card.suitBitIndex] = static_cast<std::uint8_t>(p);
         suitCounts += card.suitUnit;
@@ -359,19 +369,23 @@ void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
         rankSet |= card.rankBit;
     }
 
-    std::array<int, kHandSize> R{};
-    for (int i = 0; i < kHandSize; ++i) {
-        const int bit = lowestBit(rankOrder);
+    // Reading the bits lowest first gives the copies in order. A byRank bit
+    // past the first of its nibble is a card of the same rank as the one
+    // before it: bit i of `sameAsPrevious` says whether entry i shares the
+    // rank of entry i - 1.
+    const std::uint64_t rankCounts = rankOrder;
+    unsigned sameAsPrevious = 0;
+    for (unsigned i = 0; i < kHandSize; ++i) {
+        const unsigned bit = lowestBit(rankOrder);
         rankOrder &= rankOrder - 1;
-        const int card = rankOrderCard[bit];
-        R[i] = bit >> 2;
-        info.byRank[i] = CardRef{bit >> 2, card >> 4, card & 15};
+        info.byRank[i] = dealt[rankOrderPosition[bit]];
+        sameAsPrevious |= ((bit & 3u) != 0 ? 1u : 0u) << i;
     }
     const std::uint64_t suitSets = suitOrder; // a 16-bit rank set per suit
     for (int k = 0; k < kHandSize; ++k) {
-        const int bit = lowestBit(suitOrder);
+        const unsigned bit = lowestBit(suitOrder);
         suitOrder &= suitOrder - 1;
-        info.bySuit[k] = CardRef{bit & 15, bit >> 4, suitOrderPosition[bit]};
+        info.bySuit[k] = dealt[suitOrderPosition[bit]];
     }
 
     // Suit starts and the long suit: the first suit with the most cards.
@@ -395,9 +409,7 @@ void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     info.hasAce = (rankSet & 1u) != 0;
 
     // Rank groups.
-    const int equal =
-        (R[0] == R[1]) | (R[1] == R[2]) << 1 | (R[2] == R[3]) << 2 | (R[3] == R[4]) << 3;
-    const RankGroups& groups = kRankGroups[equal];
+    const RankGroups& groups = kRankGroups[sameAsPrevious >> 1];
     // The group indices and straight cards the flags leave undefined keep
     // their old contents; a fresh record's are 0.
     const auto keep = [](bool take, int value, int old) {
@@ -408,7 +420,7 @@ void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     // A single pair of high cards is a HighPair, one above LowPair.
     const auto type = static_cast<HandType>(
         static_cast<int>(groups.type) +
-        static_cast<int>(groups.singlePair & (kHighRanks >> R[groups.first] & 1u)));
+        static_cast<int>(groups.singlePair & ((rankCounts & kHighRankTwice) != 0)));
     info.handType = type;
 
     // Two pair and better get no draw analysis: the empty rank set, which
