@@ -389,14 +389,18 @@ void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     }
 
     // Suit starts and the long suit: the first suit with the most cards.
-    const std::uint32_t suitStarts = suitCounts * 0x01010100u;
+    // A byte per suit: the bytes below the suit's summed for its start, and
+    // 0xFF (read back as -1) for an empty suit. A count below 0x80 plus 0x7F
+    // sets the byte's top bit exactly when the count is not zero.
+    const std::uint32_t nonEmpty = (suitCounts + 0x7F7F7F7Fu) & 0x80808080u;
+    const std::uint32_t emptyBytes = ((nonEmpty ^ 0x80808080u) >> 7) * 0xFFu;
+    const std::uint32_t suitFirsts = (suitCounts * 0x01010100u) | emptyBytes;
     int longSuit = 0;
     int longCount = 0;
     for (int s = 0; s < kSuitCount; ++s) {
         const int count = static_cast<int>(suitCounts >> (8 * s) & 0xFFu);
         SuitInfo& suitInfo = info.suits[s];
-        // -1 for an empty suit: all bits set whatever the start.
-        suitInfo.first = static_cast<int>(suitStarts >> (8 * s) & 0xFFu) | -(count == 0 ? 1 : 0);
+        suitInfo.first = static_cast<std::int8_t>(suitFirsts >> (8 * s) & 0xFFu);
         suitInfo.drawStart = -1;
         suitInfo.count = count;
         suitInfo.highCount = static_cast<int>(suitHighCounts >> (8 * s) & 0xFFu);
