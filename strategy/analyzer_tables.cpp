@@ -51,118 +51,197 @@ constexpr std::array<StraightCompletions, 1u << kRankCount> kStraightCompletions
     return table;
 }();
 
-// Counts, for four cards, the category of each of the 48 hands that complete
-// them, from the shape of their ranks: every card of a rank gives the same
-// category, except the one card that completes a four-card flush.
-void countCompletions(const Card* four, std::array<std::uint8_t, 16>& row) {
+// The 48 hands that complete four cards fall into categories that depend
+// only on the shape of the four: every card of a rank gives the same category,
+// except the one card that completes a four-card flush. Four different ranks
+// are told apart by how many are Jacks or better (0..4), how many ranks would
+// make a straight (0..2), whether one of those makes 10-J-Q-K-A and whether
+// the four share a suit; the other shapes are a low pair, a high pair, two
+// pair, three of a kind and four of a kind.
+constexpr int fourDifferentShape(int high, int straightRanks, bool royal, bool oneSuit) {
+    return ((high * 3 + straightRanks) * 2 + (royal ? 1 : 0)) * 2 + (oneSuit ? 1 : 0);
+}
+constexpr int kLowPairShape = fourDifferentShape(4, 2, true, true) + 1;
+constexpr int kHighPairShape = kLowPairShape + 1;
+constexpr int kTwoPairShape = kLowPairShape + 2;
+constexpr int kThreeOfAKindShape = kLowPairShape + 3;
+constexpr int kFourOfAKindShape = kLowPairShape + 4;
+static_assert(kFourOfAKindShape + 1 == kFourCardShapes);
+
+// The completions of each shape by category.
+constexpr std::array<std::array<std::uint8_t, 16>, kFourCardShapes> kShapeRows = [] {
+    std::array<std::array<std::uint8_t, 16>, kFourCardShapes> rows{};
+    for (int high = 0; high <= 4; ++high) {
+        for (int g = 0; g <= 2; ++g) {
+            for (const bool royal : {false, true}) {
+                for (const bool oneSuit : {false, true}) {
+                    if (royal && g == 0) {
+                        continue; // no such four cards
+                    }
+                    // A pair with any of the 12 other cards of their ranks,
+                    // else a straight or nothing; with four cards of one suit,
+                    // one card of each of the 9 other ranks makes a flush of
+                    // some kind.
+                    auto& row = rows[fourDifferentShape(high, g, royal, oneSuit)];
+                    int straights = 4 * g;
+                    int nothing = 3 * (4 - high) + 4 * (9 - g);
+                    if (oneSuit) {
+                        straights -= g;
+                        nothing -= 9 - g;
+                        row[category::RoyalFlush] = royal ? 1 : 0;
+                        row[category::StraightFlush] =
+                            static_cast<std::uint8_t>(g - (royal ? 1 : 0));
+                        row[category::Flush] = static_cast<std::uint8_t>(9 - g);
+                    }
+                    row[category::JacksOrBetter] = static_cast<std::uint8_t>(3 * high);
+                    row[category::Straight] = static_cast<std::uint8_t>(straights);
+                    row[category::NoWin] = static_cast<std::uint8_t>(nothing);
+                }
+            }
+        }
+    }
+    // One pair: trips with its 2 other cards, two pair with the 6 cards of the
+    // odd ranks, the pair alone with the 40 others.
+    for (const int shape : {kLowPairShape, kHighPairShape}) {
+        rows[shape][category::ThreeOfAKind] = 2;
+        rows[shape][category::TwoPair] = 6;
+        rows[shape][shape == kHighPairShape ? category::JacksOrBetter : category::NoWin] = 40;
+    }
+    rows[kTwoPairShape][category::FullHouse] = 4;
+    rows[kTwoPairShape][category::TwoPair] = 44;
+    rows[kThreeOfAKindShape][category::FourOfAKind] = 1;
+    rows[kThreeOfAKindShape][category::FullHouse] = 3;
+    rows[kThreeOfAKindShape][category::ThreeOfAKind] = 44;
+    rows[kFourOfAKindShape][category::FourOfAKind] = 48;
+    return rows;
+}();
+
+std::uint8_t shapeOf(const Card* four) {
     std::array<int, 4> r{rankOf(four[0]), rankOf(four[1]), rankOf(four[2]), rankOf(four[3])};
     std::sort(r.begin(), r.end());
     const bool same01 = r[0] == r[1];
     const bool same12 = r[1] == r[2];
     const bool same23 = r[2] == r[3];
-    const int matches = int{same01} + int{same12} + int{same23};
-
-    std::array<int, kCategories> counts{};
-    if (matches == 0) {
-        // Four different ranks: a pair with any of their 12 other cards, else
-        // a straight or nothing; with four cards of one suit, one card of each
-        // of the 9 other ranks makes it a flush of some kind.
+    int shape = 0;
+    switch (int{same01} + int{same12} + int{same23}) {
+    case 0: {
         const unsigned mask = (1u << r[0]) | (1u << r[1]) | (1u << r[2]) | (1u << r[3]);
         int high = 0;
         for (const int rank : r) {
             high += isHighRank(rank) ? 1 : 0;
         }
-        const StraightCompletions straights = kStraightCompletions[mask];
-        const int g = straights.ranks;
-        counts[category::JacksOrBetter] = 3 * high;
-        counts[category::NoWin] = 3 * (4 - high) + 4 * (9 - g);
-        counts[category::Straight] = 4 * g;
         const bool oneSuit = suitOf(four[0]) == suitOf(four[1]) &&
                              suitOf(four[0]) == suitOf(four[2]) &&
                              suitOf(four[0]) == suitOf(four[3]);
-        if (oneSuit) {
-            counts[category::Straight] -= g;
-            counts[category::RoyalFlush] = straights.royal ? 1 : 0;
-            counts[category::StraightFlush] = g - counts[category::RoyalFlush];
-            counts[category::Flush] = 9 - g;
-            counts[category::NoWin] -= 9 - g;
-        }
-    } else if (matches == 1) {
-        // One pair: trips with its 2 other cards, two pair with the 6 cards of
-        // the odd ranks, the pair alone with the 40 others.
-        const int pairRank = same01 ? r[0] : same12 ? r[1] : r[2];
-        counts[category::ThreeOfAKind] = 2;
-        counts[category::TwoPair] = 6;
-        counts[pairCategory(pairRank)] += 40;
-    } else if (matches == 2 && !same12) {
-        // Two pair: a full house with the 4 cards of their ranks.
-        counts[category::FullHouse] = 4;
-        counts[category::TwoPair] = 44;
-    } else if (matches == 2) {
-        // Three of a kind and an odd card.
-        counts[category::FourOfAKind] = 1;
-        counts[category::FullHouse] = 3;
-        counts[category::ThreeOfAKind] = 44;
-    } else {
-        counts[category::FourOfAKind] = 48;
+        const StraightCompletions straights = kStraightCompletions[mask];
+        shape = fourDifferentShape(high, straights.ranks, straights.royal, oneSuit);
+        break;
     }
-    for (int c = 0; c < kCategories; ++c) {
-        row[c] = static_cast<std::uint8_t>(counts[c]);
+    case 1:
+        shape = isHighRank(same01 ? r[0] : same12 ? r[1] : r[2]) ? kHighPairShape : kLowPairShape;
+        break;
+    case 2:
+        shape = same12 ? kThreeOfAKindShape : kTwoPairShape;
+        break;
+    default:
+        shape = kFourOfAKindShape;
+        break;
     }
+    return static_cast<std::uint8_t>(shape);
 }
 
-// Fills the four-card rows whose highest card lies in [fromTop, toTop).
-template <typename Row> void fillFourRows(std::vector<Row>& rows, int fromTop, int toTop) {
+// Runs work(fromTop, toTop) on parts of the sets of `size` cards, split by
+// highest card into parts of about equal size, on up to `threads` threads.
+template <typename Work> void splitByTopCard(int size, int threads, const Work& work) {
+    const int parts = std::max(1, std::min(threads, 8));
+    const std::int64_t sets = binomial(kDeckSize, size);
+    std::vector<int> bounds{size - 1};
+    for (int part = 1; part < parts; ++part) {
+        int top = bounds.back();
+        while (top < kDeckSize && binomial(top, size) < sets * part / parts) {
+            ++top;
+        }
+        bounds.push_back(top);
+    }
+    bounds.push_back(kDeckSize);
+    std::vector<std::jthread> workers;
+    for (int part = 1; part < parts; ++part) {
+        workers.emplace_back([&work, &bounds, part] { work(bounds[part], bounds[part + 1]); });
+    }
+    work(bounds[0], bounds[1]);
+}
+
+// Fills the shapes of the four-card sets whose highest card lies in
+// [fromTop, toTop).
+void fillFourShapes(std::vector<std::uint8_t>& shapes, int fromTop, int toTop) {
     std::size_t index = static_cast<std::size_t>(binomial(fromTop, 4));
     std::array<Card, 4> set{};
     for (set[3] = fromTop; set[3] < toTop; ++set[3]) {
         for (set[2] = 2; set[2] < set[3]; ++set[2]) {
             for (set[1] = 1; set[1] < set[2]; ++set[1]) {
                 for (set[0] = 0; set[0] < set[1]; ++set[0]) {
-                    countCompletions(set.data(), rows[index++]);
+                    shapes[index++] = shapeOf(set.data());
                 }
             }
         }
     }
 }
 
-// Adds every row of the larger sets into the rows of its subsets with one
-// card fewer, then divides: a five-card hand that contains a set of k cards
-// contains 5 - k of its supersets with one card more.
-template <typename Big, typename Small>
-void sumIntoSubsets(const std::vector<Big>& big, int bigSize, std::vector<Small>& small) {
+// Fills the rows of the sets of `size` cards (0..3) whose highest card lies
+// in [fromTop, toTop) from the rows of the sets with one card more: a
+// five-card hand that contains a set of k cards contains 5 - k of those, so
+// the sum over the 52 - k added cards counts it 5 - k times.
+template <typename RowOf, typename Small>
+void sumFromSupersets(const RowOf& big, int size, std::vector<Small>& small, int fromTop,
+                      int toTop) {
+    const auto& c = detail::kBinomials.c;
     std::array<Card, 4> set{};
-    for (int i = 0; i < bigSize; ++i) {
+    for (int i = 0; i + 1 < size; ++i) {
         set[i] = i;
     }
-    for (const Big& row : big) {
-        for (int drop = 0; drop < bigSize; ++drop) {
-            std::array<Card, 4> subset{};
-            int n = 0;
-            for (int i = 0; i < bigSize; ++i) {
-                if (i != drop) {
-                    subset[n++] = set[i];
-                }
+    if (size > 0) {
+        set[size - 1] = fromTop;
+    }
+    std::size_t index = static_cast<std::size_t>(colexIndex(set.data(), size));
+    const std::uint32_t share = static_cast<std::uint32_t>(5 - size);
+    while (size == 0 ? index == 0 : set[size - 1] < toTop) {
+        // With card x inserted before set[p], the superset's index is
+        // before[p] + C(x, p + 1) + after[p].
+        std::array<std::int32_t, 5> before{};
+        std::array<std::int32_t, 5> after{};
+        for (int p = 0; p < size; ++p) {
+            before[p + 1] = before[p] + c[set[p]][p + 1];
+        }
+        for (int p = size - 1; p >= 0; --p) {
+            after[p] = after[p + 1] + c[set[p]][p + 2];
+        }
+        std::array<std::uint32_t, 16> sum{};
+        int p = 0;
+        for (Card x = 0; x < kDeckSize; ++x) {
+            if (p < size && x == set[p]) {
+                ++p;
+                continue;
             }
-            auto& target = small[static_cast<std::size_t>(colexIndex(subset.data(), n))];
-            for (int c = 0; c < kCategories; ++c) {
-                target[c] = static_cast<typename Small::value_type>(target[c] + row[c]);
+            const auto& row = big(static_cast<std::size_t>(before[p] + c[x][p + 1] + after[p]));
+            for (int lane = 0; lane < 16; ++lane) {
+                sum[lane] += row[lane];
             }
+        }
+        Small& target = small[index++];
+        for (int lane = 0; lane < 16; ++lane) {
+            assert(sum[lane] % share == 0);
+            target[lane] = static_cast<typename Small::value_type>(sum[lane] / share);
+        }
+        if (size == 0) {
+            break;
         }
         // Next set in colexicographic order.
         int i = 0;
-        while (i + 1 < bigSize && set[i] + 1 == set[i + 1]) {
+        while (i + 1 < size && set[i] + 1 == set[i + 1]) {
             set[i] = i;
             ++i;
         }
         ++set[i];
-    }
-    const int share = 5 - (bigSize - 1);
-    for (Small& row : small) {
-        for (int c = 0; c < kCategories; ++c) {
-            assert(row[c] % share == 0);
-            row[c] = static_cast<typename Small::value_type>(row[c] / share);
-        }
     }
 }
 
@@ -215,39 +294,31 @@ int categoryOfFive(const std::array<Card, kHandSize>& cards) {
 
 SubsetTables SubsetTables::build(int threads) {
     SubsetTables tables;
-    tables.four_.resize(static_cast<std::size_t>(binomial(kDeckSize, 4)));
-    tables.three_.assign(static_cast<std::size_t>(binomial(kDeckSize, 3)), ThreeRow{});
-    tables.two_.assign(static_cast<std::size_t>(binomial(kDeckSize, 2)), TwoRow{});
+    tables.fourShapes_.resize(static_cast<std::size_t>(binomial(kDeckSize, 4)));
+    tables.three_.resize(static_cast<std::size_t>(binomial(kDeckSize, 3)));
+    tables.two_.resize(static_cast<std::size_t>(binomial(kDeckSize, 2)));
 
-    // The four-card rows are independent: split them by highest card into
-    // parts of about equal size.
-    const int parts = std::max(1, std::min(threads, 8));
-    std::vector<int> bounds{3};
-    for (int part = 1; part < parts; ++part) {
-        const std::int64_t target = binomial(kDeckSize, 4) * part / parts;
-        int top = bounds.back();
-        while (top < kDeckSize && binomial(top, 4) < target) {
-            ++top;
-        }
-        bounds.push_back(top);
-    }
-    bounds.push_back(kDeckSize);
-    {
-        std::vector<std::jthread> workers;
-        for (int part = 1; part < parts; ++part) {
-            workers.emplace_back([&tables, &bounds, part] {
-                fillFourRows(tables.four_, bounds[part], bounds[part + 1]);
-            });
-        }
-        fillFourRows(tables.four_, bounds[0], bounds[1]);
-    }
-
-    sumIntoSubsets(tables.four_, 4, tables.three_);
-    sumIntoSubsets(tables.three_, 3, tables.two_);
+    // Every row depends only on the rows of the sets with one card more, so
+    // the larger sizes are split by highest card over the threads.
+    splitByTopCard(4, threads, [&tables](int fromTop, int toTop) {
+        fillFourShapes(tables.fourShapes_, fromTop, toTop);
+    });
+    const auto fourRow = [&tables](std::size_t i) -> const auto& {
+        return kShapeRows[tables.fourShapes_[i]];
+    };
+    splitByTopCard(3, threads, [&](int fromTop, int toTop) {
+        sumFromSupersets(fourRow, 3, tables.three_, fromTop, toTop);
+    });
+    const auto rowOf = [](const auto& rows) {
+        return [&rows](std::size_t i) -> const auto& {
+            return rows[i];
+        };
+    };
+    sumFromSupersets(rowOf(tables.three_), 2, tables.two_, 1, kDeckSize);
     std::vector<SmallRow> one(kDeckSize, SmallRow{});
-    sumIntoSubsets(tables.two_, 2, one);
+    sumFromSupersets(rowOf(tables.two_), 1, one, 0, kDeckSize);
     std::vector<SmallRow> none(1, SmallRow{});
-    sumIntoSubsets(one, 1, none);
+    sumFromSupersets(rowOf(one), 0, none, 0, kDeckSize);
     std::copy(one.begin(), one.end(), tables.one_.begin());
     tables.none_ = none[0];
     return tables;
@@ -276,7 +347,7 @@ void SubsetTables::addCounts(unsigned mask, const SubsetIndices& indices, std::i
         break;
     default:
         assert(kSubsetSize[mask] == 4);
-        add(four_[i]);
+        add(kShapeRows[fourShapes_[i]]);
         break;
     }
 }
@@ -301,7 +372,7 @@ void SubsetTables::countsForSubsets(const SubsetIndices& indices, SubsetRows& ro
             load(three_[i], rows[mask]);
             break;
         default:
-            load(four_[i], rows[mask]);
+            load(kShapeRows[fourShapes_[i]], rows[mask]);
             break;
         }
     }
@@ -332,23 +403,15 @@ std::int64_t reduceRow(const Row& row, const std::array<std::int64_t, kCategorie
 
 } // namespace
 
-SubsetTables::Values SubsetTables::values(const std::array<std::int64_t, kCategories>& credits,
-                                          int threads) const {
+SubsetTables::Values
+SubsetTables::values(const std::array<std::int64_t, kCategories>& credits) const {
     Values values;
-    values.four_.resize(four_.size());
+    values.fourShapes_ = &fourShapes_;
+    for (int shape = 0; shape < kFourCardShapes; ++shape) {
+        values.shapes_[shape] = reduceRow(kShapeRows[shape], credits);
+    }
     values.three_.resize(three_.size());
     values.two_.resize(two_.size());
-    {
-        const int parts = std::max(1, std::min(threads, 8));
-        std::vector<std::jthread> workers;
-        for (int part = 1; part < parts; ++part) {
-            workers.emplace_back([&, part] {
-                reduceRows(four_, credits, values.four_, four_.size() * part / parts,
-                           four_.size() * (part + 1) / parts);
-            });
-        }
-        reduceRows(four_, credits, values.four_, 0, four_.size() / parts);
-    }
     reduceRows(three_, credits, values.three_, 0, three_.size());
     reduceRows(two_, credits, values.two_, 0, two_.size());
     for (int card = 0; card < kDeckSize; ++card) {
@@ -374,7 +437,7 @@ void SubsetTables::Values::valuesForSubsets(const SubsetIndices& indices,
             values[mask] = three_[i];
             break;
         default:
-            values[mask] = four_[i];
+            values[mask] = shapes_[(*fourShapes_)[i]];
             break;
         }
     }

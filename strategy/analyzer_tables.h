@@ -44,13 +44,18 @@ inline std::int32_t colexIndex(const Card* ascending, int count);
 // the row index stands for the i-th card. Lanes past the last category are 0.
 using SubsetRows = std::array<std::array<std::int32_t, 16>, 32>;
 
+// How many shapes of four cards there are, as far as the categories of the
+// hands completing them go: four different ranks told apart by high cards,
+// straight chances and suit (60), and five shapes with paired ranks.
+inline constexpr int kFourCardShapes = 65;
+
 // The colex index of every subset of a five-card deal given in ascending
 // order, by subset (bit i = card i).
 using SubsetIndices = std::array<std::int32_t, 32>;
 inline SubsetIndices subsetIndices(const std::array<Card, kHandSize>& ascending);
 
 // Category counts of all five-card hands that contain a given set of 0..4
-// cards. About 5 MB; build once and share (read-only afterwards).
+// cards. About 1 MB; build once and share (read-only afterwards).
 class SubsetTables {
   public:
     // Builds the tables with up to `threads` threads.
@@ -68,7 +73,7 @@ class SubsetTables {
     // The same tables with each row reduced to one value: the sum over the
     // categories of credits[category] times the row's count. Lets a deal's
     // holds be ranked without carrying ten counts through the
-    // inclusion-exclusion.
+    // inclusion-exclusion. Refers to the tables it was made from.
     class Values {
       public:
         // One value per proper subset, as countsForSubsets.
@@ -77,21 +82,23 @@ class SubsetTables {
 
       private:
         friend class SubsetTables;
-        std::vector<std::int64_t> four_;
+        const std::vector<std::uint8_t>* fourShapes_ = nullptr;
+        std::array<std::int64_t, kFourCardShapes> shapes_{};
         std::vector<std::int64_t> three_;
         std::vector<std::int64_t> two_;
         std::array<std::int64_t, kDeckSize> one_{};
         std::int64_t none_ = 0;
     };
-    Values values(const std::array<std::int64_t, kCategories>& credits, int threads) const;
+    Values values(const std::array<std::int64_t, kCategories>& credits) const;
 
   private:
-    using FourRow = std::array<std::uint8_t, 16>;   // at most 48 completions
     using ThreeRow = std::array<std::uint16_t, 16>; // at most 1,176
     using TwoRow = std::array<std::uint16_t, 16>;   // at most 19,600
     using SmallRow = std::array<std::uint32_t, 16>;
 
-    std::vector<FourRow> four_;
+    // Four cards are stored as their shape (see kFourCardShapes): the counts
+    // of a shape are a small constant table.
+    std::vector<std::uint8_t> fourShapes_;
     std::vector<ThreeRow> three_;
     std::vector<TwoRow> two_;
     std::array<SmallRow, kDeckSize> one_{};

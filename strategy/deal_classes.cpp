@@ -63,10 +63,10 @@ class ClassLister {
         int n = 0;
         for (int s = 0; s < kSuitCount; ++s) {
             for (unsigned ranks = chosen_[s]; ranks != 0; ranks &= ranks - 1) {
-                deal.cards[n++] = makeCard(std::countr_zero(ranks), s);
+                deal.codes[n++] = static_cast<std::uint8_t>(makeCard(std::countr_zero(ranks), s));
             }
         }
-        std::sort(deal.cards.begin(), deal.cards.end());
+        std::sort(deal.codes.begin(), deal.codes.end());
         // 4! renamings, divided by the renamings that swap equal rank sets.
         int weight = 24;
         for (int s = 0; s < kSuitCount;) {
@@ -79,7 +79,7 @@ class ClassLister {
             }
             s += same;
         }
-        deal.weight = weight;
+        deal.weight = static_cast<std::uint8_t>(weight);
         classes_.push_back(deal);
     }
 

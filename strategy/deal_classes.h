@@ -14,8 +14,12 @@
 namespace vexley::analyzer {
 
 struct DealClass {
-    std::array<Card, kHandSize> cards{}; // the representative deal, ascending codes
-    std::int32_t weight = 0;             // deals in the class (1..24)
+    std::array<std::uint8_t, kHandSize> codes{}; // the representative deal, ascending codes
+    std::uint8_t weight = 0;                     // deals in the class (1..24)
+
+    std::array<Card, kHandSize> cards() const {
+        return {codes[0], codes[1], codes[2], codes[3], codes[4]};
+    }
 };
 
 // Every class once. The representative gives suit 0 the most cards, suit 1

@@ -222,8 +222,9 @@ class DealPlayer {
         : tables_(tables), values_(values), pays_(pays), options_(options) {}
 
     void play(const analyzer::DealClass& deal, Tallies& tallies) {
-        dealtCategory_ = analyzer::categoryOfFive(deal.cards);
-        indices_ = analyzer::subsetIndices(deal.cards);
+        const std::array<Card, kHandSize> cards = deal.cards();
+        dealtCategory_ = analyzer::categoryOfFive(cards);
+        indices_ = analyzer::subsetIndices(cards);
         // What each hold wins over all its draws, by inclusion-exclusion on
         // the one-value tables, then on the common scale.
         std::array<std::int64_t, kHoldCount> wins{};
@@ -241,7 +242,7 @@ class DealPlayer {
             best = chosen.mask;
         }
         if (options_.advisorTable) {
-            const HoldAdvice advice = adviseHold(analyseHand(deal.cards), *options_.advisorTable);
+            const HoldAdvice advice = adviseHold(analyseHand(cards), *options_.advisorTable);
             const unsigned mask = maskOf(advice.advisedHold);
             // Mostly the advisor keeps the best cards, whose draws are
             // counted already.
@@ -383,7 +384,7 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
     analyzer::SubsetTables::Values values;
     {
         std::jthread lister([&classes] { classes = analyzer::dealClasses(); });
-        values = tables_.values(pays.credits, threads_ > 1 ? threads_ - 1 : 1);
+        values = tables_.values(pays.credits);
     }
     constexpr std::size_t kChunk = 256;
     std::atomic<std::size_t> nextChunk{0};

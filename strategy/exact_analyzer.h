@@ -109,7 +109,7 @@ struct PayTableOptions {
     std::function<void(double)> progress;
 };
 
-// The analyzer with its tables prepared (about 5 MB, built in some ten
+// The analyzer with its tables prepared (about 1 MB, built in a few
 // milliseconds). Read-only after construction: one analyzer may answer from
 // several threads at once. A single hand is answered in about a microsecond.
 class ExactAnalyzer {

@@ -108,7 +108,7 @@ TEST(ExactAnalyzerEveryDealTest, AdvisorHoldIsWorthTheSameInEveryDealtOrder) {
                 gameId == 0 ? StrategyGame::JacksOrBetter : StrategyGame::BonusDeluxe, alt);
             const RoundPays pays = handPays(payTableFor(gameId, alt), 5);
             for (std::size_t i = 0; i < classes.size(); i += 97) {
-                const auto& dealt = classes[i].cards;
+                const std::array<Card, kHandSize> dealt = classes[i].cards();
                 const HandValues values = analyzer.analyzeHand(dealt, pays);
                 const HoldValue& first = values.forMask(adviceMask(dealt, table));
                 std::array<int, kHandSize> order{0, 1, 2, 3, 4};
