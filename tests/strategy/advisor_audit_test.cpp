@@ -8,6 +8,7 @@
 #include "strategy/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
+#include "tests/strategy/strategy_test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +18,7 @@
 namespace vexley {
 namespace {
 
-enum Table { Jacks96, Jacks85, Deluxe86, Deluxe85, kTableCount };
-
-StrategyTable tableOf(int table) {
-    switch (table) {
-    case Jacks96:
-        return strategyTable(StrategyGame::JacksOrBetter, true);
-    case Jacks85:
-        return strategyTable(StrategyGame::JacksOrBetter, false);
-    case Deluxe86:
-        return strategyTable(StrategyGame::BonusDeluxe, false);
-    default:
-        return strategyTable(StrategyGame::BonusDeluxe, true);
-    }
-}
-
-constexpr std::array<const char*, kTableCount> kTableNames{"JoB 9/6", "JoB 8/5", "BD 8/6",
-                                                           "BD 8/5"};
-
-std::string maskText(const AdvisedHold& held) {
-    std::string text;
-    for (const bool flag : held) {
-        text += flag ? '1' : '0';
-    }
-    return text;
-}
+using namespace vexley::test_support;
 
 // A dealt hand (dealt order), the row it lands on, the cards held as dealt
 // positions, and the rank of that row in JoB 9/6, JoB 8/5, BD 8/6, BD 8/5;
@@ -62,7 +39,7 @@ void expectAdvice(const Case& c) {
         if (expectedRank == 0) {
             continue;
         }
-        SCOPED_TRACE(std::string(c.hand) + " under " + kTableNames[static_cast<std::size_t>(t)]);
+        SCOPED_TRACE(std::string(c.hand) + " under " + tableName(t));
         const HoldAdvice advice = adviseHold(info, tableOf(t));
         EXPECT_EQ(advice.strategyRank, expectedRank);
         ASSERT_NE(advice.row, nullptr);

@@ -8,6 +8,3 @@ vexley_add_test(exact_analyzer_every_deal_test
     LIBS vexley_analyzer GTest::gtest_main
     LABELS slow)
 
-vexley_add_test(analyzer_commands_test
-    SOURCES analyzer_commands_test.cpp
-    LIBS vexley_analyze_commands GTest::gtest_main)

@@ -5,6 +5,7 @@
 #include "strategy/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
+#include "tests/strategy/strategy_test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +16,7 @@
 namespace vexley {
 namespace {
 
-// The four tables, in the column order of the cases below.
-enum Table { Jacks96, Jacks85, Deluxe86, Deluxe85, kTableCount };
-
-StrategyTable tableOf(int table) {
-    switch (table) {
-    case Jacks96:
-        return strategyTable(StrategyGame::JacksOrBetter, true);
-    case Jacks85:
-        return strategyTable(StrategyGame::JacksOrBetter, false);
-    case Deluxe86:
-        return strategyTable(StrategyGame::BonusDeluxe, false);
-    default:
-        return strategyTable(StrategyGame::BonusDeluxe, true);
-    }
-}
-
-const char* tableName(int table) {
-    static constexpr std::array<const char*, kTableCount> names{"JoB 9/6", "JoB 8/5", "BD 8/6",
-                                                                "BD 8/5"};
-    return names[static_cast<std::size_t>(table)];
-}
-
-std::string maskText(const AdvisedHold& held) {
-    std::string text;
-    for (const bool flag : held) {
-        text += flag ? '1' : '0';
-    }
-    return text;
-}
+using namespace vexley::test_support;
 
 HandInfoType analysed(const char* hand) {
     const auto cards = parseHand(std::string_view(hand));

@@ -1,7 +1,7 @@
 // vexley-analyze's commands, run on string streams: good answers, and every
 // kind of bad input giving status 2, one line on stderr and nothing on stdout.
 
-#include "tools/analyze/commands.h"
+#include "tests/tools/run_analyze.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,8 @@
 namespace vexley::analyze {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandIo io{in, out, err};
-    const int status = runAnalyze(args, io);
-    return {status, out.str(), err.str()};
-}
+using test_support::Outcome;
+using test_support::run;
 
 TEST(AnalyzeCommands, GoodAnswers) {
     const struct {

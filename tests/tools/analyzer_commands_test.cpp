@@ -1,6 +1,6 @@
 // The holds and return commands of vexley-analyze, run on string streams.
 
-#include "tools/analyze/commands.h"
+#include "tests/tools/run_analyze.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,8 @@
 namespace vexley::analyze {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandIo io{in, out, err};
-    const int status = runAnalyze(args, io);
-    return {status, out.str(), err.str()};
-}
+using test_support::Outcome;
+using test_support::run;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
