@@ -30,6 +30,7 @@ TEST_F(Round, FirstOpeningShowsTheDefaultRoundCreditsNothingAndCannotBeDealt) {
     }
     EXPECT_EQ(session->WinMeter, 36000);
     EXPECT_TRUE(view->winPicture);
+    EXPECT_EQ(view->held(), "11111");
     EXPECT_EQ(credits(), 150);
     EXPECT_EQ(game->roundState(), RoundState::GameOver);
     EXPECT_EQ(buttonPage(), 7);

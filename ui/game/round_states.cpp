@@ -67,6 +67,10 @@ void GameController::enterBetting() {
 
 void GameController::enterRestoring() {
     currentBet_ = record_.restoreLastRound();
+    // The last round comes back with its holds, and the HELD captions show them.
+    for (int k = 0; k < kHandSize; ++k) {
+        view_.showHeld(k, record_.held.isHeld(k));
+    }
     record_.applyAltPayTable();
     showPayPage();
 
