@@ -186,6 +186,8 @@ TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
         {0, PopupItem::Normal, {"AutoHold=0", "ShowMistakes=0"}, ""},
         {2, PopupItem::Normal, {"AutoHold=1"}, "Snd5"},
         {0, PopupItem::FastCredits, {}, "Snd5"},
+        {0, PopupItem::StrategyTable, {}, ""},
+        {2, PopupItem::StrategyTable, {}, "Snd5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));

@@ -247,6 +247,9 @@ void GameController::PopMenuItemClick(PopupItem item) {
         InsertBillsClick();
         break;
     case PopupItem::StrategyTable:
+        if (parameters_.strategyTableClicks) {
+            session_.PlayEffect(effect::Action);
+        }
         view_.showStrategyTable();
         break;
     case PopupItem::StatisticsPage:

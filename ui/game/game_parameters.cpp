@@ -15,6 +15,7 @@ const GameParameters& jacksOrBetterParameters() {
         p.menuOrder = jacksOrBetterMenuOrder();
         p.soundClickBeforeSwitch = true;
         p.statisticsClicks = true;
+        p.strategyTableClicks = false;
         p.continueKeyClicks = false;
         p.handPointOverStrip = true;
         return p;
@@ -34,6 +35,7 @@ const GameParameters& bonusDeluxeParameters() {
         p.menuOrder = bonusDeluxeMenuOrder();
         p.soundClickBeforeSwitch = false;
         p.statisticsClicks = false;
+        p.strategyTableClicks = true;
         p.continueKeyClicks = true;
         p.handPointOverStrip = false;
         p.payRowSpacing = 31;

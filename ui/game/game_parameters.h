@@ -35,6 +35,8 @@ struct GameParameters {
     // The menu's Statistics Page item clicks before opening the page (which
     // clicks again).
     bool statisticsClicks = true;
+    // The menu's Strategy Table item clicks before the dialog opens.
+    bool strategyTableClicks = false;
     // A key typed on the mistake panel's Continue button clicks.
     bool continueKeyClicks = false;
     // The hand-point cursor over the main strip and the credits area (else

@@ -140,6 +140,8 @@ class GameView {
     // must not destroy the controller from inside this call.
     virtual void closeScreen() = 0;
     virtual void minimizeApplication() = 0;
+    // The strategy table dialog for the game and table in use; the round has
+    // already played the game's click, so the dialog adds no sound of its own.
     virtual void showStrategyTable() = 0;
     // The colour dialogs; true when the player chose a new colour, which
     // the screen has then taken (background) or applied to the win panels
