@@ -1,5 +1,7 @@
 #include "settings/scheme_data.h"
 
+#include <algorithm>
+
 namespace vexley {
 
 namespace {
@@ -41,8 +43,16 @@ std::optional<AreaRect> parseAreaRectangle(std::string_view text) {
     if (pieces.size() < 4) {
         return std::nullopt;
     }
-    return AreaRect{leadingInteger(pieces[0]), leadingInteger(pieces[1]), leadingInteger(pieces[2]),
-                    leadingInteger(pieces[3])};
+    // A window cannot be placed further out or made larger than this; held
+    // here, left + width can never overflow, and a size below 0 is no size.
+    constexpr std::int32_t kLimit = kLargestAreaCoordinate;
+    const auto coordinate = [&](std::string_view piece) {
+        return std::clamp(leadingInteger(piece), -kLimit, kLimit);
+    };
+    const auto size = [&](std::string_view piece) {
+        return std::clamp(leadingInteger(piece), 0, kLimit);
+    };
+    return AreaRect{coordinate(pieces[0]), coordinate(pieces[1]), size(pieces[2]), size(pieces[3])};
 }
 
 MenuSchemeData readMenuSchemeData(const Profile& ini) {

@@ -28,6 +28,9 @@ struct AreaRect {
 // "URLAreaRectangle": pieces split at commas (empty pieces skipped), the
 // first four read as lenient integers (a piece without digits is 0), later
 // pieces ignored. Fewer than four pieces, or an empty text, give nothing.
+// A negative width or height counts as 0, and every number is held within
+// kLargestAreaCoordinate of 0, so the rectangle is always one a window can take.
+inline constexpr std::int32_t kLargestAreaCoordinate = 16'777'215;
 std::optional<AreaRect> parseAreaRectangle(std::string_view text);
 
 // The menu's web area. When it ends disabled its hint is off too and the

@@ -125,6 +125,9 @@ TEST(AreaRectangleTest, ParsesFourLenientNumbers) {
         {"1,2,3,4,5,6", AreaRect{1, 2, 3, 4}},
         {" 5px, -3 ,abc,+7", AreaRect{5, -3, 0, 7}},
         {",,,", std::nullopt},
+        {"-10,-20,-100,-30", AreaRect{-10, -20, 0, 0}},
+        {"99999999999,5,2147483647,-99999999999",
+         AreaRect{kLargestAreaCoordinate, 5, kLargestAreaCoordinate, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
