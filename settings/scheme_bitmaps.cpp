@@ -89,14 +89,20 @@ QString builtInBitmapPath(const QString& resourceName) {
 }
 
 QImage readBitmapFile(const QString& path) {
+    // A pipe would block the game at open and a device such as /dev/zero
+    // never ends: only a plain file (or a link to one) is read.
+    if (!QFileInfo(path).isFile()) {
+        throw SchemeBitmapError(path, QStringLiteral("not a plain file"));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw SchemeBitmapError(path, file.errorString());
     }
-    if (file.size() > qint64{kAllocationLimitMb} * 1024 * 1024) {
+    constexpr qint64 kLargestFile = qint64{kAllocationLimitMb} * 1024 * 1024;
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    if (bytes.size() > kLargestFile) {
         throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
     }
-    const QByteArray bytes = file.readAll();
     if (const QString fault = bmpLayoutFault(bytes); !fault.isEmpty()) {
         throw SchemeBitmapError(path, fault);
     }

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 
 namespace vexley {
 namespace {
@@ -294,6 +295,16 @@ TEST_F(SchemeFolderTest, HostilePicturesRaiseAnErrorNamingTheFile) {
             EXPECT_EQ(error.path(), path);
             EXPECT_NE(std::string(error.what()).find(path.toStdString()), std::string::npos);
         }
+    }
+
+    // Files that are not plain files must neither block nor read forever.
+    const QString pipe = QDir(folder).filePath(QStringLiteral("pays.bmp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString endless = QDir(folder).filePath(QStringLiteral("border.bmp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    for (const QString& path : {pipe, endless}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(readBitmapFile(path), SchemeBitmapError);
     }
 }
 
