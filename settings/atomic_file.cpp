@@ -1,5 +1,6 @@
 #include "settings/atomic_file.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -75,7 +76,7 @@ void syncFolder(const fs::path& folder) {
 
 } // namespace
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
+std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t largest) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
@@ -87,11 +88,24 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
     if (!fs::is_regular_file(status)) {
         fail("not a regular file", path, EISDIR);
     }
+    const std::uintmax_t size = fs::file_size(path);
+    if (size > largest) {
+        fail("too large", path, EFBIG);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         fail("cannot open", path, errno != 0 ? errno : EACCES);
     }
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read no more than the limit allows, even if the file grows meanwhile.
+    std::string contents;
+    contents.reserve(static_cast<std::size_t>(size));
+    std::array<char, 64 * 1024> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        contents.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (contents.size() > largest) {
+            fail("too large", path, EFBIG);
+        }
+    }
     if (in.bad()) {
         fail("cannot read", path, EIO);
     }

@@ -2,6 +2,7 @@
 
 // Whole-file replacement that never leaves a half-written file behind.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,8 +13,10 @@ namespace vexley {
 // The contents of a file; nullopt when it does not exist. Throws
 // std::filesystem::filesystem_error when it exists but cannot be read (a
 // directory, no permission), so that a caller never mistakes an unreadable
-// file for an empty one and overwrites it.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// file for an empty one and overwrites it. A file of more than `largest`
+// bytes counts as unreadable too (EFBIG), so a hostile file cannot exhaust
+// the memory of whoever reads it.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t largest);
 
 // Writes the contents to a temporary file beside `path`, flushes it to the
 // disk and renames it over `path`; the folder is created when missing. On

@@ -45,7 +45,7 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
                                     std::string_view defaultValue) const {
     std::optional<std::string> text;
     try {
-        text = readWholeFile(path_);
+        text = readWholeFile(path_, kMaxFileSize);
     } catch (const fs::filesystem_error&) {
         text.reset();
     }
@@ -59,7 +59,7 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
     try {
-        IniDocument document(readWholeFile(path_).value_or(std::string()));
+        IniDocument document(readWholeFile(path_, kMaxFileSize).value_or(std::string()));
         document.setValue(section, key, singleLine(value));
         replaceFileAtomically(path_, document.text());
     } catch (const fs::filesystem_error&) {

@@ -7,12 +7,19 @@
 
 #include "engine/profile.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace vexley {
 
 class ProfileFile final : public Profile {
   public:
+    // The game's files hold a few kilobytes. A larger file is not read (every
+    // key gives its default) and not rewritten (a write raises
+    // ProfileWriteError), so a hostile file can neither exhaust the memory
+    // nor be cut short.
+    static constexpr std::uintmax_t kMaxFileSize = 1024 * 1024;
+
     explicit ProfileFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }

@@ -192,6 +192,45 @@ TEST(ProfileFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     EXPECT_EQ(slurp(real), "[Menu]\nCredits=6\n");
 }
 
+TEST(ProfileFileTest, HostileFilesReadAsDefaults) {
+    std::string garbage;
+    std::mt19937 bytes(7);
+    for (int i = 0; i < 200000; ++i) {
+        garbage += static_cast<char>(bytes());
+    }
+    const std::string hugeLine = "[Menu]\nSchemeName=" + std::string(1000000, 'x') + "\n";
+    struct HostileCase {
+        const char* name;
+        std::string text;
+        bool writable;
+    };
+    const std::vector<HostileCase> cases = {
+        {"huge line", hugeLine, true},
+        {"huge section line", std::string(1000000, '[') + "\n[Menu]\n", true},
+        {"binary garbage", garbage, true},
+        {"many empty lines", std::string(1000000, '\n'), true},
+        {"larger than any settings file", hugeLine + std::string(100000, '\n'), false},
+    };
+    TempFolder folder;
+    const fs::path file = folder.path() / "Vexley.ini";
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        spit(file, c.text);
+        ProfileFile profile(file);
+        EXPECT_EQ(profile.readInteger("Menu", "Credits", 150), 150);
+        EXPECT_LE(profile.readString("Menu", "SchemeName", "default").size(),
+                  Profile::kMaxValueLength);
+        if (c.writable) {
+            profile.writeInteger("Menu", "Credits", 5);
+            EXPECT_EQ(profile.readInteger("Menu", "Credits", 150), 5);
+        } else {
+            EXPECT_EQ(profile.readString("Menu", "SchemeName", "default"), "default");
+            EXPECT_THROW(profile.writeInteger("Menu", "Credits", 5), ProfileWriteError);
+            EXPECT_EQ(slurp(file), c.text) << "the file is kept as it was";
+        }
+    }
+}
+
 TEST(ProfileListTest, LenientNumbersAndNonEmptyPieces) {
     EXPECT_EQ(leadingInteger("  -12abc"), -12);
     EXPECT_EQ(leadingInteger("+7"), 7);
