@@ -44,6 +44,23 @@ TEST_F(Round, FirstOpeningShowsTheDefaultRoundCreditsNothingAndCannotBeDealt) {
     EXPECT_EQ(game->roundState(), RoundState::GameOver);
     EXPECT_EQ(credits(), 150);
     EXPECT_TRUE(log.events.empty()) << log.joined();
+
+    // The first bet clears the last round's win, holds and GAMES.
+    key(vkey::Control);
+    EXPECT_EQ(game->roundState(), RoundState::Betting);
+    EXPECT_FALSE(view->winPicture);
+    EXPECT_EQ(session->WinMeter, 0);
+    EXPECT_EQ(view->held(), "00000");
+    EXPECT_FALSE(view->gameOver);
+    EXPECT_EQ(view->infoPage, InfoPage::Info);
+    EXPECT_TRUE(view->infoText.isEmpty());
+    for (int h = 0; h < kHandCount; ++h) {
+        EXPECT_FALSE(view->handWins[h].has_value()) << h;
+        EXPECT_EQ(game->record().hands[h].win, 0) << h;
+    }
+    EXPECT_EQ(stripImage(7, 1), 0);
+    EXPECT_EQ(stripImage(7, 6), 9);
+    EXPECT_EQ(session->Stats.roundsDealt(0), 1);
 }
 
 TEST_F(Round, FifteenBetOnesPerHandActivateTheHandsInTurnAndDealFiveEach) {
@@ -137,9 +154,10 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
         int credits;
         int betOneImage;
         QString message;
+        QColor colour;
     };
-    for (const Case& c : {Case{12, 17, QStringLiteral("Play 1 - 15 Credits")},
-                          Case{10, 0, QStringLiteral("Insert Credits")}}) {
+    for (const Case& c : {Case{12, 17, QStringLiteral("Play 1 - 15 Credits"), Qt::yellow},
+                          Case{10, 0, QStringLiteral("Insert Credits"), Qt::red}}) {
         SCOPED_TRACE(c.credits);
         open(with(kNormal, {QStringLiteral("Credits=%1").arg(c.credits), "MaximumBet=15"}));
         nextDeal("2c 5d 9h Js 3s");
@@ -156,7 +174,9 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
         EXPECT_EQ(stripImage(6, 4), c.betOneImage);
         EXPECT_FALSE(session->DealReady);
         EXPECT_EQ(view->infoText, c.message);
+        EXPECT_EQ(view->infoColour, c.colour);
         EXPECT_TRUE(view->gameOver);
+        EXPECT_EQ(stripImage(7, 1), 10);
 
         log.clear();
         key(vkey::Space);
