@@ -291,6 +291,24 @@ TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
     EXPECT_EQ(game->roundState(), RoundState::Dealt);
 }
 
+TEST_F(Input, CreditsInsertedWhileBettingOfferMaxBetForTheDifference) {
+    open({"AutoHold=0", "Credits=1", "MaximumBet=15", "Bet1PerHand=1"});
+    key(vkey::Control); // the last credit: BET 1 and MAX BET go
+    EXPECT_EQ(game->roundState(), RoundState::Betting);
+    EXPECT_EQ(stripImage(7, 4), 0);
+    EXPECT_EQ(stripImage(7, 5), 0);
+    insertDollars = 5; // 20 quarter credits, 14 short of the maximum
+    game->InsertBillsClick();
+    EXPECT_EQ(stripImage(7, 4), 17);
+    EXPECT_EQ(stripImage(7, 5), 18);
+    EXPECT_EQ(buttonPage(), 7);
+    EXPECT_EQ(view->infoText, QStringLiteral("Play 1 - 15 Credits"));
+    clickStrip(5);
+    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->CurrentBet(), 15);
+    EXPECT_EQ(credits(), 6);
+}
+
 } // namespace
 } // namespace vexley::test
 
