@@ -112,10 +112,10 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t la
     return contents;
 }
 
-void replaceFileAtomically(const fs::path& requested, std::string_view contents) {
+void replaceFileAtomically(const fs::path& requested, std::string_view contents, bool followLinks) {
     fs::path path = requested;
     std::error_code error;
-    if (fs::is_symlink(path, error)) {
+    if (followLinks && fs::is_symlink(path, error)) {
         path = fs::weakly_canonical(path);
     }
     if (path.has_parent_path()) {

@@ -21,8 +21,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
 // Writes the contents to a temporary file beside `path`, flushes it to the
 // disk and renames it over `path`; the folder is created when missing. On
 // any failure the old file is left untouched, the temporary file removed and
-// std::filesystem::filesystem_error thrown. A symbolic link is followed, so
-// the file it points to is replaced rather than the link.
-void replaceFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// std::filesystem::filesystem_error thrown. With `followLinks` a symbolic
+// link is followed, so the file it points to is replaced rather than the
+// link; without, the link itself is replaced by the new file.
+void replaceFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                           bool followLinks = true);
 
 } // namespace vexley

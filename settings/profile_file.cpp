@@ -39,7 +39,7 @@ std::string singleLine(std::string_view value) {
 
 } // namespace
 
-ProfileFile::ProfileFile(fs::path path) : path_(std::move(path)) {}
+ProfileFile::ProfileFile(fs::path path, Links links) : path_(std::move(path)), links_(links) {}
 
 std::string ProfileFile::readString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
@@ -61,7 +61,7 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
     try {
         IniDocument document(readWholeFile(path_, kMaxFileSize).value_or(std::string()));
         document.setValue(section, key, singleLine(value));
-        replaceFileAtomically(path_, document.text());
+        replaceFileAtomically(path_, document.text(), links_ == Links::Follow);
     } catch (const fs::filesystem_error&) {
         throw ProfileWriteError(path_.string());
     } catch (const std::bad_alloc&) {

@@ -20,7 +20,19 @@ class ProfileFile final : public Profile {
     // nor be cut short.
     static constexpr std::uintmax_t kMaxFileSize = 1024 * 1024;
 
-    explicit ProfileFile(std::filesystem::path path);
+    // What a write does when the path is a symbolic link.
+    enum class Links {
+        Follow,  // the linked file is rewritten (the player's own settings file)
+        Replace, // the link is replaced by a file of its own
+    };
+
+    explicit ProfileFile(std::filesystem::path path, Links links = Links::Follow);
+
+    // A scheme's "Scheme.ini". Scheme folders come from elsewhere: a link in
+    // one must not make the game rewrite a file outside the folder.
+    static ProfileFile schemeFile(std::filesystem::path path) {
+        return ProfileFile(std::move(path), Links::Replace);
+    }
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -38,6 +50,7 @@ class ProfileFile final : public Profile {
 
   private:
     std::filesystem::path path_;
+    Links links_;
 };
 
 // Where the settings file lives: $XDG_CONFIG_HOME/Vexley/Vexley.ini when that

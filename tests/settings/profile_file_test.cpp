@@ -190,6 +190,14 @@ TEST(ProfileFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     ProfileFile(link).writeInteger("Menu", "Credits", 6);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(slurp(real), "[Menu]\nCredits=6\n");
+
+    // A scheme file that links elsewhere never changes the file it links to.
+    const fs::path schemeLink = folder.path() / "Scheme.ini";
+    fs::create_symlink(real, schemeLink);
+    ProfileFile::schemeFile(schemeLink).writeInteger("Game_Data", "BackGroundColor", 1);
+    EXPECT_FALSE(fs::is_symlink(schemeLink));
+    EXPECT_EQ(slurp(real), "[Menu]\nCredits=6\n");
+    EXPECT_EQ(slurp(schemeLink), "[Menu]\nCredits=6\n\n[Game_Data]\nBackGroundColor=1\n");
 }
 
 TEST(ProfileFileTest, HostileFilesReadAsDefaults) {

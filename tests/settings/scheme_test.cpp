@@ -45,7 +45,7 @@ class SchemeFolderTest : public ::testing::Test {
         writeFile(QDir(root()).filePath(name + QStringLiteral("/Scheme.ini")), ini);
     }
     ProfileFile schemeIni(const QString& name) const {
-        return ProfileFile(
+        return ProfileFile::schemeFile(
             QDir(root()).filePath(name + QStringLiteral("/Scheme.ini")).toStdString());
     }
 
