@@ -2,3 +2,7 @@
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Multimedia Test)
+
+# The engine names a hand's card positions `slots`, which Qt reserves as a
+# keyword; all Qt code here spells Qt's keywords as macros (Q_SLOTS, Q_EMIT).
+add_compile_definitions(QT_NO_KEYWORDS)
