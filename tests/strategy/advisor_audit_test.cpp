@@ -20,33 +20,7 @@ namespace {
 
 using namespace vexley::test_support;
 
-// A dealt hand (dealt order), the row it lands on, the cards held as dealt
-// positions, and the rank of that row in JoB 9/6, JoB 8/5, BD 8/6, BD 8/5;
-// 0 where the hand lands on another row in that table (listed on its own line).
-struct Case {
-    const char* hand;
-    const char* row;
-    const char* mask;
-    std::array<int, kTableCount> ranks;
-};
-
-void expectAdvice(const Case& c) {
-    const auto cards = parseHand(std::string_view(c.hand));
-    ASSERT_TRUE(cards) << c.hand << ": " << cards.error;
-    const HandInfoType info = analyseHand(*cards.value);
-    for (int t = 0; t < kTableCount; ++t) {
-        const int expectedRank = c.ranks[static_cast<std::size_t>(t)];
-        if (expectedRank == 0) {
-            continue;
-        }
-        SCOPED_TRACE(std::string(c.hand) + " under " + tableName(t));
-        const HoldAdvice advice = adviseHold(info, tableOf(t));
-        EXPECT_EQ(advice.strategyRank, expectedRank);
-        ASSERT_NE(advice.row, nullptr);
-        EXPECT_EQ(advice.row->name, c.row);
-        EXPECT_EQ(maskText(advice.advisedHold), c.mask);
-    }
-}
+using Case = AdviceCase;
 
 // clang-format off
 

@@ -18,21 +18,13 @@ namespace {
 
 using namespace vexley::test_support;
 
+using Case = AdviceCase;
+
 HandInfoType analysed(const char* hand) {
     const auto cards = parseHand(std::string_view(hand));
     EXPECT_TRUE(cards) << hand << ": " << cards.error;
     return analyseHand(cards.value.value_or(std::array<Card, kHandSize>{0, 1, 2, 3, 4}));
 }
-
-// A dealt hand, the row it should land on, the cards held (dealt order) and
-// its rank in each table: JoB 9/6, JoB 8/5, BD 8/6, BD 8/5; 0 = this case does
-// not apply to that table (the hand lands on a differently named row there).
-struct Case {
-    const char* hand;
-    const char* row;
-    const char* mask;
-    std::array<int, kTableCount> ranks;
-};
 
 // clang-format off
 constexpr Case kCases[] = {
@@ -102,19 +94,7 @@ constexpr Case kCases[] = {
 
 TEST(HoldAdvisor, EveryCaseLandsOnItsRowWithItsHolds) {
     for (const Case& c : kCases) {
-        const HandInfoType info = analysed(c.hand);
-        for (int t = 0; t < kTableCount; ++t) {
-            const int expectedRank = c.ranks[static_cast<std::size_t>(t)];
-            if (expectedRank == 0) {
-                continue;
-            }
-            SCOPED_TRACE(std::string(c.hand) + " under " + tableName(t));
-            const HoldAdvice advice = adviseHold(info, tableOf(t));
-            EXPECT_EQ(advice.strategyRank, expectedRank);
-            ASSERT_NE(advice.row, nullptr);
-            EXPECT_EQ(advice.row->name, c.row);
-            EXPECT_EQ(maskText(advice.advisedHold), c.mask);
-        }
+        expectAdvice(c);
     }
 }
 
