@@ -54,34 +54,40 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
     return line;
 }
 
-std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error) {
-    const std::optional<std::string_view> gameName = line.option("--game");
-    if (!gameName) {
+std::optional<StrategyGame> parseGameOption(const CommandLine& line, UsageError& error) {
+    const std::optional<std::string_view> name = line.option("--game");
+    if (!name) {
         error.message = "missing --game (jacks or deluxe)";
         return std::nullopt;
     }
-    StrategyGame game{};
-    if (*gameName == "jacks") {
-        game = StrategyGame::JacksOrBetter;
-    } else if (*gameName == "deluxe") {
-        game = StrategyGame::BonusDeluxe;
-    } else {
-        error.message = "unknown game \"" + std::string(*gameName) + "\" (jacks or deluxe)";
+    if (*name == "jacks") {
+        return StrategyGame::JacksOrBetter;
+    }
+    if (*name == "deluxe") {
+        return StrategyGame::BonusDeluxe;
+    }
+    error.message = "unknown game \"" + std::string(*name) + "\" (jacks or deluxe)";
+    return std::nullopt;
+}
+
+std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error) {
+    const std::optional<StrategyGame> game = parseGameOption(line, error);
+    if (!game) {
         return std::nullopt;
     }
     const std::optional<std::string_view> payTable = line.option("--paytable");
-    const std::string choices = game == StrategyGame::JacksOrBetter ? "9/6 or 8/5" : "8/6 or 8/5";
+    const std::string choices = *game == StrategyGame::JacksOrBetter ? "9/6 or 8/5" : "8/6 or 8/5";
     if (!payTable) {
         error.message = "missing --paytable (" + choices + ")";
         return std::nullopt;
     }
-    const std::optional<bool> alt = altPayTableFor(game, *payTable);
+    const std::optional<bool> alt = altPayTableFor(*game, *payTable);
     if (!alt) {
-        error.message = "game " + std::string(*gameName) + " has no pay table \"" +
+        error.message = "game " + std::string(*line.option("--game")) + " has no pay table \"" +
                         std::string(*payTable) + "\" (" + choices + ")";
         return std::nullopt;
     }
-    return GameChoice{game, *alt};
+    return GameChoice{*game, *alt};
 }
 
 bool readsStandardInput(const std::vector<std::string>& words) {

@@ -44,6 +44,9 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
                                             std::initializer_list<std::string_view> known,
                                             UsageError& error);
 
+// The game chosen with --game jacks|deluxe (required).
+std::optional<StrategyGame> parseGameOption(const CommandLine& line, UsageError& error);
+
 // The game and pay table chosen with --game jacks|deluxe and
 // --paytable 9/6|8/5|8/6 (both required).
 struct GameChoice {

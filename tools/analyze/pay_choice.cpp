@@ -29,28 +29,12 @@ std::optional<std::vector<long>> parseNumberList(std::string_view text) {
     }
 }
 
-std::optional<StrategyGame> parseGameName(const CommandLine& line, UsageError& error) {
-    const std::optional<std::string_view> name = line.option("--game");
-    if (!name) {
-        error.message = "missing --game (jacks or deluxe)";
-        return std::nullopt;
-    }
-    if (*name == "jacks") {
-        return StrategyGame::JacksOrBetter;
-    }
-    if (*name == "deluxe") {
-        return StrategyGame::BonusDeluxe;
-    }
-    error.message = "unknown game \"" + std::string(*name) + "\" (jacks or deluxe)";
-    return std::nullopt;
-}
-
 int gameIdOf(StrategyGame game) {
     return game == StrategyGame::JacksOrBetter ? game::JacksOrBetter : game::BonusDeluxe;
 }
 
 std::string gameName(StrategyGame game) {
-    return game == StrategyGame::JacksOrBetter ? "Jacks or Better" : "Bonus Deluxe";
+    return std::string(gameInfo(gameIdOf(game)).catalogueName);
 }
 
 } // namespace
@@ -69,7 +53,7 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
         choice.row = payTableFor(gameIdOf(game), named->altPayTable);
         choice.description = gameName(game) + ' ' + std::string(choice.advisorTable->payTable);
     } else {
-        const std::optional<StrategyGame> named = parseGameName(line, error);
+        const std::optional<StrategyGame> named = parseGameOption(line, error);
         if (!named) {
             return std::nullopt;
         }
