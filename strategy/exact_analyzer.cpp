@@ -199,14 +199,6 @@ struct Tally {
     }
 };
 
-unsigned maskOf(const AdvisedHold& flags) {
-    unsigned mask = 0;
-    for (int i = 0; i < kHandSize; ++i) {
-        mask |= flags[i] ? 1u << i : 0u;
-    }
-    return mask;
-}
-
 // Both strategies' tallies of one worker, on a cache line of their own.
 struct alignas(64) Tallies {
     Tally optimal;
@@ -243,7 +235,7 @@ class DealPlayer {
         }
         if (options_.advisorTable) {
             const HoldAdvice advice = adviseHold(analyseHand(cards), *options_.advisorTable);
-            const unsigned mask = maskOf(advice.advisedHold);
+            const unsigned mask = holdMask(advice.advisedHold);
             // Mostly the advisor keeps the best cards, whose draws are
             // counted already.
             if (best != mask) {

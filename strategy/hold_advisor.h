@@ -17,6 +17,15 @@ namespace vexley {
 // One flag per dealt position (0..4); set means hold that card.
 using AdvisedHold = std::array<bool, kHandSize>;
 
+// The hold as a bit set: bit i set means hold the card at dealt position i.
+constexpr unsigned holdMask(const AdvisedHold& hold) {
+    unsigned mask = 0;
+    for (int i = 0; i < kHandSize; ++i) {
+        mask |= hold[static_cast<std::size_t>(i)] ? 1u << i : 0u;
+    }
+    return mask;
+}
+
 struct HoldAdvice {
     AdvisedHold advisedHold{};
     int strategyRank = 0;             // 1-based rank of the chosen row in its table

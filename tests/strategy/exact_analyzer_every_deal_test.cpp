@@ -33,12 +33,7 @@ struct Sums {
 };
 
 unsigned adviceMask(const std::array<Card, kHandSize>& cards, const StrategyTable& table) {
-    const AdvisedHold held = adviseHold(analyseHand(cards), table).advisedHold;
-    unsigned mask = 0;
-    for (int i = 0; i < kHandSize; ++i) {
-        mask |= held[i] ? 1u << i : 0u;
-    }
-    return mask;
+    return holdMask(adviseHold(analyseHand(cards), table).advisedHold);
 }
 
 TEST(ExactAnalyzerEveryDealTest, ClassSumsEqualSumsOverEveryDeal) {

@@ -40,12 +40,7 @@ std::string holdLine(const HoldValue& hold, const std::array<Card, kHandSize>& c
 }
 
 unsigned adviceMask(const std::array<Card, kHandSize>& cards, const StrategyTable& table) {
-    const HoldAdvice advice = adviseHold(analyseHand(cards), table);
-    unsigned mask = 0;
-    for (int i = 0; i < kHandSize; ++i) {
-        mask |= advice.advisedHold[static_cast<std::size_t>(i)] ? 1u << i : 0u;
-    }
-    return mask;
+    return holdMask(adviseHold(analyseHand(cards), table).advisedHold);
 }
 
 } // namespace
