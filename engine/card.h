@@ -48,9 +48,6 @@ constexpr int rankOf(Card card) {
 constexpr int suitOf(Card card) {
     return card % kSuitCount;
 }
-constexpr bool isRedSuit(int suitIndex) {
-    return suitIndex == suit::Hearts || suitIndex == suit::Diamonds;
-}
 
 // Jack, Queen, King and Ace count as high cards (the Ace has the lowest index).
 constexpr bool isHighRank(int rankIndex) {
@@ -80,8 +77,7 @@ struct CardRef {
     friend constexpr bool operator==(const CardRef&, const CardRef&) = default;
 };
 
-// Rank and suit of every card code, position 0; the analysis copies an entry
-// and fills in the position.
+// Rank and suit of every card code, position 0.
 inline constexpr std::array<CardRef, kDeckSize> cardTable = [] {
     std::array<CardRef, kDeckSize> table{};
     for (Card c = 0; c < kDeckSize; ++c) {

@@ -309,33 +309,6 @@ constexpr std::array<RankGroups, 16> kRankGroups = [] {
     return table;
 }();
 
-} // namespace
-
-void HandInfoType::clear() {
-    for (SuitInfo& s : suits) {
-        s = SuitInfo{};
-    }
-    straightHighCount = 0;
-    totalHighCount = 0;
-    longSuit = 0;
-    royalFlush = false;
-    straightFlush = false;
-    fourToRoyal = false;
-    threeToRoyal = false;
-    fourToStraightFlush = false;
-    threeToStraightFlush = false;
-    drawQuality = 0;
-    flush = false;
-    fourFlush = false;
-    straight = false;
-    fourToStraight = false;
-    straightQuality = 0;
-    hasAce = false;
-    handType = HandType::NoPair;
-}
-
-namespace {
-
 // The analysis itself, once for a kept record and once for a fresh one
 // (each form is its only caller, so it is inlined). For a fresh record the
 // compiler sees which of its default values are overwritten anyway.

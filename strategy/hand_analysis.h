@@ -70,17 +70,14 @@ struct HandInfoType {
     // suit, then rank.
     std::array<CardRef, kHandSize> byRank{};
     std::array<CardRef, kHandSize> bySuit{};
-
-    // Resets the suit table, the counters and every flag. straightCards,
-    // firstGroup and secondGroup keep their contents: they are read only when
-    // the flags say they are valid.
-    void clear();
 };
 
 // Analyses five cards, given in dealt order (position 0 first).
 HandInfoType analyseHand(const std::array<Card, kHandSize>& cards);
 
-// The same, into an existing record (which is cleared first).
+// The same, into an existing record. Every field is rewritten except
+// straightCards, firstGroup and secondGroup where the flags leave them
+// undefined: those keep their contents.
 void analyseHand(const std::array<Card, kHandSize>& cards, HandInfoType& info);
 
 } // namespace vexley
