@@ -1,6 +1,7 @@
 #include "strategy/strategy_tables.h"
 
 #include "engine/game_catalogue.h"
+#include "engine/pay_tables.h"
 
 #include <array>
 #include <cstdio>
@@ -243,13 +244,18 @@ std::optional<StrategyGame> strategyGameFor(int gameId) {
     }
 }
 
+int gameIdFor(StrategyGame game) {
+    return game == StrategyGame::JacksOrBetter ? game::JacksOrBetter : game::BonusDeluxe;
+}
+
 StrategyTable strategyTable(StrategyGame game, bool altPayTable) {
+    const std::string_view payTable = payTableName(gameIdFor(game), altPayTable);
     if (game == StrategyGame::JacksOrBetter) {
-        return altPayTable ? StrategyTable{game, "9/6", jacksNineSix, jacksNineSixRanks}
-                           : StrategyTable{game, "8/5", jacksEightFive, jacksEightFiveRanks};
+        return altPayTable ? StrategyTable{game, payTable, jacksNineSix, jacksNineSixRanks}
+                           : StrategyTable{game, payTable, jacksEightFive, jacksEightFiveRanks};
     }
-    return altPayTable ? StrategyTable{game, "8/5", deluxeEightFive, deluxeEightFiveRanks}
-                       : StrategyTable{game, "8/6", deluxeEightSix, deluxeEightSixRanks};
+    return altPayTable ? StrategyTable{game, payTable, deluxeEightFive, deluxeEightFiveRanks}
+                       : StrategyTable{game, payTable, deluxeEightSix, deluxeEightSixRanks};
 }
 
 std::optional<bool> altPayTableFor(StrategyGame game, std::string_view payTable) {

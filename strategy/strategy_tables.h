@@ -93,6 +93,9 @@ struct StrategyTable {
 // Better, 2 Bonus Deluxe; none for the others.
 std::optional<StrategyGame> strategyGameFor(int gameId);
 
+// The game id of a game with a strategy table.
+int gameIdFor(StrategyGame game);
+
 // The active table, chosen by the game and the alternative pay-table flag:
 // Jacks or Better 9/6 when set, 8/5 when clear; Bonus Deluxe 8/5 when set,
 // 8/6 when clear.

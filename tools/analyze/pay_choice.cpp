@@ -29,12 +29,8 @@ std::optional<std::vector<long>> parseNumberList(std::string_view text) {
     }
 }
 
-int gameIdOf(StrategyGame game) {
-    return game == StrategyGame::JacksOrBetter ? game::JacksOrBetter : game::BonusDeluxe;
-}
-
 std::string gameName(StrategyGame game) {
-    return std::string(gameInfo(gameIdOf(game)).catalogueName);
+    return std::string(gameInfo(gameIdFor(game)).catalogueName);
 }
 
 } // namespace
@@ -50,7 +46,7 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
         }
         game = named->game;
         choice.advisorTable = strategyTable(game, named->altPayTable);
-        choice.row = payTableFor(gameIdOf(game), named->altPayTable);
+        choice.row = payTableFor(gameIdFor(game), named->altPayTable);
         choice.description = gameName(game) + ' ' + std::string(choice.advisorTable->payTable);
     } else {
         const std::optional<StrategyGame> named = parseGameOption(line, error);
@@ -59,7 +55,7 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
         }
         game = *named;
     }
-    choice.gameId = gameIdOf(game);
+    choice.gameId = gameIdFor(game);
     if (!pays) {
         return choice;
     }
