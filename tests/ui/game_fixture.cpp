@@ -252,6 +252,12 @@ void GameFixture::keys(int virtualKey, int times) {
     }
 }
 
+void GameFixture::holdAll() {
+    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
+        key(k);
+    }
+}
+
 void GameFixture::nextDeal(const std::string& dealt, const std::string& drawn) {
     cards->deals.push_back(hand(dealt));
     std::istringstream words(drawn);

@@ -193,6 +193,10 @@ class MemoryProfile final : public Profile {
     std::map<std::string, std::string> values_;
 };
 
+// The [Menu] lines of a game played by hand: no holds made for the player and
+// no mistakes shown.
+inline const QStringList kNormal{QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=0")};
+
 struct GameSetup {
     QStringList menu;      // [Menu] lines of the settings file
     QStringList lastRound; // lines of the game's section
@@ -217,6 +221,9 @@ class GameFixture : public ::testing::Test {
     void clickStrip(int slot) { game->PntBoxButtonsMouseDown(true, slotX(slot), kSlotY); }
     void clickPayStrip(int slot) { game->PntBoxPayoffBtnsMouseDown(true, slotX(slot), kSlotY); }
     void clickCard(int k) { game->PntBoxCardsMouseDown(true, cardX(k), kCardY); }
+    // Presses the hold key of each of the five cards (Z X C V B): holds them
+    // all when none is held.
+    void holdAll();
     // Deals `cards` for the next new game (and `drawn` at its draw).
     void nextDeal(const std::string& cards, const std::string& drawn = {});
 

@@ -9,8 +9,6 @@ namespace {
 
 using Input = GameFixture;
 
-const QStringList kNormal{QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=0")};
-
 TEST_F(Input, HoldKeysWorkOnThePayPageAndSpaceThereOnlyReturns) {
     open(kNormal);
     nextDeal("2c 5d 9h Js 3s");
@@ -272,9 +270,7 @@ TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
     nextDeal("2c 5d 9h Js 3s");
     keys(vkey::Control, 10);
     key(vkey::Space);
-    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
-        key(k);
-    }
+    holdAll();
     key(vkey::Space);
     ASSERT_EQ(buttonPage(), 6);
     insertDollars = 5; // 20 quarter credits

@@ -11,8 +11,6 @@ namespace {
 
 using Round = GameFixture;
 
-const QStringList kNormal{QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=0")};
-
 QStringList with(QStringList lines, const QStringList& more) {
     lines << more;
     return lines;
@@ -163,10 +161,8 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
         nextDeal("2c 5d 9h Js 3s");
         keys(vkey::Control, 10);
         key(vkey::Space);
-        // Hold all: the losing deal stands in every hand.
-        for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
-            key(k);
-        }
+        // The losing deal stands in every hand.
+        holdAll();
         key(vkey::Space);
         EXPECT_EQ(game->roundState(), RoundState::GameOver);
         EXPECT_EQ(credits(), c.credits - 10);
@@ -191,9 +187,7 @@ TEST_F(Round, DealBlinksTwoTicksOnOneOffAndAnswersInItsDarkPhase) {
     nextDeal("2c 5d 9h Js 3s");
     keys(vkey::Control, 2);
     key(vkey::Space);
-    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
-        key(k);
-    }
+    holdAll();
     key(vkey::Space);
     ASSERT_TRUE(session->DealReady);
     std::string blink;
@@ -382,9 +376,7 @@ TEST_F(Round, EveryCardHeldWaitsOncePaysEveryHandAndCountsTheWinAtOnceWithFastCr
     nextDeal("Js Jd 2c 5h 9s");
     key(vkey::Control);
     key(vkey::Space);
-    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
-        key(k);
-    }
+    holdAll();
     log.clear();
     key(vkey::Space);
     EXPECT_EQ(log.joined(), "Snd12 pause 120 pause 25 pause 100 Base01");
@@ -401,9 +393,7 @@ TEST_F(Round, EscapeEndsTheCountUpWithTheWholeWinCredited) {
     open(with(kNormal, {"Credits=100", "MaximumBet=45"}));
     nextDeal("As Ks Qs Js Ts");
     key(vkey::B);
-    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
-        key(k);
-    }
+    holdAll();
     log.clear();
     pause.escapeDown = true;
     key(vkey::Space);
