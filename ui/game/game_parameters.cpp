@@ -8,7 +8,6 @@ const GameParameters& jacksOrBetterParameters() {
     static const GameParameters parameters = [] {
         GameParameters p;
         p.gameId = game::JacksOrBetter;
-        p.gameName = QStringLiteral("Jacks or Better");
         p.strategyGame = StrategyGame::JacksOrBetter;
         p.altPayTableCaptions = {QStringLiteral("Change to: 9/6 PayTable"),
                                  QStringLiteral("Change to: 8/5 PayTable")};
@@ -27,7 +26,6 @@ const GameParameters& bonusDeluxeParameters() {
     static const GameParameters parameters = [] {
         GameParameters p;
         p.gameId = game::BonusDeluxe;
-        p.gameName = QStringLiteral("Bonus Deluxe");
         p.strategyGame = StrategyGame::BonusDeluxe;
         p.altPayTableCaptions = {QStringLiteral("Change to: 8/5 PayTable"),
                                  QStringLiteral("Change to: 8/6 PayTable")};

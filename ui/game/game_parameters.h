@@ -16,7 +16,6 @@ namespace vexley {
 
 struct GameParameters {
     int gameId = 0;
-    QString gameName; // the caption of the bottom line
     StrategyGame strategyGame = StrategyGame::JacksOrBetter;
 
     // The pay-table switch of the right-button menu names the table it
