@@ -381,24 +381,22 @@ void SubsetTables::countsForSubsets(const SubsetIndices& indices, SubsetRows& ro
 namespace {
 
 template <typename Row>
-void reduceRows(const std::vector<Row>& rows, const std::array<std::int64_t, kCategories>& credits,
-                std::vector<std::int64_t>& values, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-        std::int64_t value = 0;
-        for (int c = 0; c < kCategories; ++c) {
-            value += credits[c] * rows[i][c];
-        }
-        values[i] = value;
-    }
-}
-
-template <typename Row>
 std::int64_t reduceRow(const Row& row, const std::array<std::int64_t, kCategories>& credits) {
     std::int64_t value = 0;
     for (int c = 0; c < kCategories; ++c) {
         value += credits[c] * row[c];
     }
     return value;
+}
+
+template <typename Row>
+std::vector<std::int64_t> reduceRows(const std::vector<Row>& rows,
+                                     const std::array<std::int64_t, kCategories>& credits) {
+    std::vector<std::int64_t> values(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        values[i] = reduceRow(rows[i], credits);
+    }
+    return values;
 }
 
 } // namespace
@@ -410,10 +408,8 @@ SubsetTables::values(const std::array<std::int64_t, kCategories>& credits) const
     for (int shape = 0; shape < kFourCardShapes; ++shape) {
         values.shapes_[shape] = reduceRow(kShapeRows[shape], credits);
     }
-    values.three_.resize(three_.size());
-    values.two_.resize(two_.size());
-    reduceRows(three_, credits, values.three_, 0, three_.size());
-    reduceRows(two_, credits, values.two_, 0, two_.size());
+    values.three_ = reduceRows(three_, credits);
+    values.two_ = reduceRows(two_, credits);
     for (int card = 0; card < kDeckSize; ++card) {
         values.one_[card] = reduceRow(one_[card], credits);
     }
