@@ -447,21 +447,9 @@ void drawAce(QPainter& p, const ArtFonts& fonts) {
     inner.setColorAt(1, pal::crimsonDeep);
     p.setBrush(inner);
     p.drawEllipse(c, 11.5, 11.5);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 5;
-        const double r = (i % 2 == 0) ? 9.5 : 3.9;
-        const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0) {
-            star.moveTo(pt);
-        } else {
-            star.lineTo(pt);
-        }
-    }
-    star.closeSubpath();
     p.setBrush(QColor(255, 250, 230));
     p.setPen(QPen(pal::goldDeep, 0.6));
-    p.drawPath(star);
+    p.drawPath(starPath(c, 9.5, 3.9, 5));
     // Ribbon.
     QPainterPath ribbon;
     ribbon.moveTo(6, 56);

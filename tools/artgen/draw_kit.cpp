@@ -142,6 +142,22 @@ QImage blankImage(int width, int height, const QColor& fill) {
     return img;
 }
 
+QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points) {
+    QPainterPath star;
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / points;
+        const double r = (i % 2 == 0) ? outer : inner;
+        const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
+        if (i == 0) {
+            star.moveTo(pt);
+        } else {
+            star.lineTo(pt);
+        }
+    }
+    star.closeSubpath();
+    return star;
+}
+
 QColor mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),

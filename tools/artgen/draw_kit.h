@@ -37,6 +37,10 @@ void paintSignText(QPainter& p, const QPainterPath& path, const QColor& top, con
                    const QColor& outline, qreal outlineWidth, const QColor& shadow,
                    const QPointF& shadowOffset);
 
+// A star of `points` points around `c`, its tips at radius `outer` (the first
+// straight up) and its inner corners at radius `inner`.
+QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points);
+
 QColor mix(const QColor& a, const QColor& b, qreal t);
 
 // A chrome ramp (light, dark, light) for lettering.

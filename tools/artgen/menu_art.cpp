@@ -49,22 +49,6 @@ void miniCard(QPainter& p, const QRectF& r, qreal angle, const QString& rank, in
     p.restore();
 }
 
-QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points) {
-    QPainterPath star;
-    for (int i = 0; i < points * 2; ++i) {
-        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / points;
-        const double r = (i % 2 == 0) ? outer : inner;
-        const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0) {
-            star.moveTo(pt);
-        } else {
-            star.lineTo(pt);
-        }
-    }
-    star.closeSubpath();
-    return star;
-}
-
 void badge(QPainter& p, const QPointF& c, qreal r, const QString& text, const QColor& inner,
            const ArtFonts& fonts) {
     QRadialGradient ring(c - QPointF(r * 0.3, r * 0.4), r * 1.4);
