@@ -178,10 +178,6 @@ void pokerSession::saveAltPayTable() {
     altPayTableSaved_ = true;
 }
 
-Evaluation pokerSession::evaluateHand(int handIndex) const {
-    return vexley::evaluateHand(hands[handIndex]);
-}
-
 std::int32_t pokerSession::evaluateDealtHand() {
     Evaluation evaluation = vexley::evaluateHand(hands[0]);
     dealtAnalysis = evaluation.analysis;

@@ -89,9 +89,6 @@ class pokerSession {
     // says.
     void applyAltPayTable();
 
-    // The category and analysis of a hand's five cards.
-    Evaluation evaluateHand(int handIndex) const;
-
     // Evaluates hand 0 right after the deal and keeps its analysis in
     // dealtAnalysis for the hold advisor; answers the category.
     std::int32_t evaluateDealtHand();
