@@ -55,7 +55,7 @@ void payHand(Hand& hand, const PayTable& row) {
         return;
     }
     hand.category = evaluateHand(hand).category;
-    hand.win = hand.category > category::NoWin ? winFor(row, hand.category, hand.bet) : 0;
+    hand.win = winFor(row, hand.category, hand.bet); // 0 for no win
 }
 
 } // namespace vexley
