@@ -120,6 +120,7 @@ class GameController {
 
   private:
     class CommandScope;
+    class BusyCommand;
 
     void enterBetting();
     void enterRestoring();

@@ -27,12 +27,8 @@ void GameController::FormKeyDown(int virtualKey) {
     if (action.command == KeyCommand::None) {
         return;
     }
-    busy_ = true;
-    {
-        CommandScope scope(*this);
-        runKeyCommand(action);
-    }
-    busy_ = false;
+    BusyCommand command(*this);
+    runKeyCommand(action);
 }
 
 void GameController::runKeyCommand(const KeyAction& action) {
@@ -82,12 +78,8 @@ void GameController::PntBoxButtonsMouseDown(bool leftButton, int x, int y) {
     if (!leftButton || !keysAccepted() || page_ != GamePage::Game) {
         return;
     }
-    busy_ = true;
-    {
-        CommandScope scope(*this);
-        runStripAnswer(session_.ButtonAt(x, y));
-    }
-    busy_ = false;
+    BusyCommand command(*this);
+    runStripAnswer(session_.ButtonAt(x, y));
 }
 
 void GameController::runStripAnswer(int answer) {
@@ -123,26 +115,22 @@ void GameController::PntBoxPayoffBtnsMouseDown(bool leftButton, int x, int y) {
     if (!leftButton || !keysAccepted() || page_ != GamePage::PayTable) {
         return;
     }
-    busy_ = true;
-    {
-        CommandScope scope(*this);
-        switch (session_.PayoffButtonAt(x, y)) {
-        case 3:
-            PayBetDown();
-            break;
-        case 4:
-            PayBetUp();
-            break;
-        case 6:
-            session_.PressPayoffButton(kReturnSlot);
-            blinkPhase_ = 0;
-            showGamePage();
-            break;
-        default:
-            break;
-        }
+    BusyCommand command(*this);
+    switch (session_.PayoffButtonAt(x, y)) {
+    case 3:
+        PayBetDown();
+        break;
+    case 4:
+        PayBetUp();
+        break;
+    case 6:
+        session_.PressPayoffButton(kReturnSlot);
+        blinkPhase_ = 0;
+        showGamePage();
+        break;
+    default:
+        break;
     }
-    busy_ = false;
 }
 
 int GameController::cardAt(int x, int y) const {

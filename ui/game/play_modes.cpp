@@ -69,16 +69,12 @@ void GameController::BitBtn1Click() {
         return;
     }
     // The draw that follows waits; the keys and strips stay out meanwhile.
-    busy_ = true;
-    {
-        CommandScope scope(*this);
-        mistakePanelShown_ = false;
-        view_.hideMistakePanel();
-        setPopup(true);
-        session_.Pause().processPendingEvents();
-        SetRoundState(RoundState::Drawing);
-    }
-    busy_ = false;
+    BusyCommand command(*this);
+    mistakePanelShown_ = false;
+    view_.hideMistakePanel();
+    setPopup(true);
+    session_.Pause().processPendingEvents();
+    SetRoundState(RoundState::Drawing);
 }
 
 void GameController::BitBtn2Click() {

@@ -69,4 +69,20 @@ class GameController::CommandScope {
     GameController& controller_;
 };
 
+// A command from the keys, the strips or the mistake panel: the keys and the
+// strips stay out until it ends, through any wait it makes.
+class GameController::BusyCommand {
+  public:
+    explicit BusyCommand(GameController& controller) : controller_(controller), scope_(controller) {
+        controller_.busy_ = true;
+    }
+    ~BusyCommand() { controller_.busy_ = false; }
+    BusyCommand(const BusyCommand&) = delete;
+    BusyCommand& operator=(const BusyCommand&) = delete;
+
+  private:
+    GameController& controller_;
+    CommandScope scope_;
+};
+
 } // namespace vexley
