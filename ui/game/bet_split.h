@@ -3,12 +3,12 @@
 // How a total bet over the three hands is shared out, and which bet levels the
 // side panels and bet ovals show for it.
 
+#include "engine/poker_session.h"
+
 #include <array>
 #include <cstdint>
 
 namespace vexley {
-
-inline constexpr int kLargestTotalBet = 60;
 
 struct BetSplit {
     std::array<std::int32_t, 3> handBets{}; // credits on hand 0, 1, 2
@@ -27,7 +27,7 @@ struct BetSplit {
 constexpr BetSplit makeBetSplit(std::int32_t total) {
     BetSplit split;
     for (int k = 0; k < 3; ++k) {
-        split.handBets[k] = total <= 0 ? 0 : (total - k + 2) / 3;
+        split.handBets[k] = handShareOfBet(total, k);
     }
     if (total <= 0) {
         split.levels = 0;
@@ -43,9 +43,9 @@ constexpr BetSplit makeBetSplit(std::int32_t total) {
 }
 
 // The split of every total bet 0..60.
-inline constexpr std::array<BetSplit, kLargestTotalBet + 1> betSplitTable = [] {
-    std::array<BetSplit, kLargestTotalBet + 1> table{};
-    for (int t = 0; t <= kLargestTotalBet; ++t) {
+inline constexpr std::array<BetSplit, kMaxTotalBet + 1> betSplitTable = [] {
+    std::array<BetSplit, kMaxTotalBet + 1> table{};
+    for (int t = 0; t <= kMaxTotalBet; ++t) {
         table[t] = makeBetSplit(t);
     }
     return table;
@@ -56,8 +56,8 @@ constexpr const BetSplit& betSplit(std::int32_t total) {
     if (total < 0) {
         total = 0;
     }
-    if (total > kLargestTotalBet) {
-        total = kLargestTotalBet;
+    if (total > kMaxTotalBet) {
+        total = kMaxTotalBet;
     }
     return betSplitTable[static_cast<std::size_t>(total)];
 }

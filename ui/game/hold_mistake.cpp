@@ -8,11 +8,7 @@ DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bo
     const StrategyTable table = strategyTable(game, altPayTable);
     const HoldAdvice advice = adviseHold(dealt, table);
     DealtHandAdvice result;
-    for (int k = 0; k < kHandSize; ++k) {
-        if (advice.advisedHold[static_cast<std::size_t>(k)]) {
-            result.heldBits = static_cast<std::uint8_t>(result.heldBits | (1u << k));
-        }
-    }
+    result.heldBits = static_cast<std::uint8_t>(holdMask(advice.advisedHold));
     result.strategyRank = advice.strategyRank;
     if (advice.row != nullptr) {
         result.rowName = QString::fromUtf8(advice.row->name.data(),
