@@ -6,9 +6,12 @@ BUILD_TYPE  ?= RelWithDebInfo
 # The test build runs under AddressSanitizer and UBSan; SANITIZE=OFF turns that off.
 SANITIZE    ?= ON
 JOBS        ?= $(shell nproc)
+# ccache, when the machine has it, makes rebuilds in a second checkout cheap.
+CCACHE      := $(shell command -v ccache 2>/dev/null)
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja \
-	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE)
+	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE) \
+	$(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
 .PHONY: deps configure build run test bench format clean
 
