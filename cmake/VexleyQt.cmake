@@ -1,7 +1,7 @@
 # Qt 6 is found once here; only the layers above engine/ and strategy/ use it.
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Multimedia Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Multimedia Sql Charts Test)
 
 # The engine names a hand's card positions `slots`, which Qt reserves as a
 # keyword; all Qt code here spells Qt's keywords as macros (Q_SLOTS, Q_EMIT).
