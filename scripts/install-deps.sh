@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6sql6-sqlite
+  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   clang libclang-rt-14-dev ccache
   desktop-file-utils appstream
   fonts-liberation2 fonts-dseg fonts-lato fonts-comfortaa
