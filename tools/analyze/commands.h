@@ -38,6 +38,7 @@ int runAdvise(std::span<const std::string> args, CommandIo& io);
 int runTable(std::span<const std::string> args, CommandIo& io);
 int runHolds(std::span<const std::string> args, CommandIo& io);
 int runReturn(std::span<const std::string> args, CommandIo& io);
+int runSimulate(std::span<const std::string> args, CommandIo& io);
 
 inline constexpr std::array kCommands{
     Command{"evaluate",
@@ -71,6 +72,18 @@ inline constexpr std::array kCommands{
             "    probability and 1 in N. Counts are out of 2,598,960 deals x 5 x C(47,5):\n"
             "    every deal weighs the same whatever number of cards it draws.",
             runReturn},
+    Command{"simulate",
+            "simulate --game G --paytable P --rounds N [--seed S] [--pace fast|player]\n"
+            "    Play N rounds of 5 coins per hand through the game's deal, draw and stir\n"
+            "    code with the advisor's holds, the clock simulated: player, a deal every\n"
+            "    2 to 6 seconds with the decks stirred every 500 ms in between (default);\n"
+            "    fast, several deals a second. Print key<TAB>value lines: rounds, return\n"
+            "    and the advisor's exact return (percent), and the p-values of the\n"
+            "    fairness tests on the dealt cards: chi-square (each position's cards,\n"
+            "    the dealt categories), runs (first card low or high, round after\n"
+            "    round), correlation (the cards of one deal), serial (each deal against\n"
+            "    the previous one). A p-value below 0.01 fails its test at 99 %.",
+            runSimulate},
 };
 
 // Runs the command named by args[0]; prints usage for --help.

@@ -1,0 +1,72 @@
+#pragma once
+
+// Rounds played through the game's own deal, draw and stir code with the
+// advisor's holds, under a simulated wall clock, and the tallies that the
+// fairness tests of `simulate` read.
+//
+// The game reseeds its generator from the clock's seconds at every deal and
+// stirs the decks on each tick of a 500 ms timer while a round is over, so
+// what a deal gives depends on when the player deals. A simulated player
+// deals at one of two paces: `Player`, a deal every 2 to 6 seconds; `Fast`,
+// several deals within one second.
+
+#include "engine/card.h"
+#include "engine/pay_tables.h"
+#include "strategy/strategy_tables.h"
+#include "tools/analyze/fairness_stats.h"
+
+#include <array>
+#include <cstdint>
+
+namespace vexley::analyze {
+
+enum class DealPace { Fast, Player };
+
+struct SimulationSetup {
+    StrategyTable table;  // the advisor's holds
+    PayTable row{};       // the pays
+    int coinsPerHand = 5; // on each of the three hands
+    std::int64_t rounds = 0;
+    std::uint64_t seed = 1; // the player's timing and the clocks' start
+    DealPace pace = DealPace::Player;
+};
+
+// What the dealt hands (hand 0's five cards before the draw) and the paid
+// rounds added up to.
+struct DealTallies {
+    std::int64_t rounds = 0;
+    std::int64_t bet = 0; // credits bet over all rounds
+    std::int64_t won = 0; // credits won over all rounds
+    std::array<std::array<std::int64_t, kDeckSize>, kHandSize> positions{}; // card per position
+    std::array<std::int64_t, kPlayedCategoryCount> categories{};            // dealt categories
+    fairness::RunsTest firstCardRuns; // first card in the low (0..25) or high half
+    // With each card centred as y = 2 * code - 51: the sum over rounds of
+    // the products y_i * y_j of the pairs of a deal, and the sum of the
+    // products of one deal's sum of y with the previous deal's.
+    std::int64_t pairProducts = 0;
+    std::int64_t serialProducts = 0;
+    std::int64_t serialPairs = 0;
+
+    void merge(const DealTallies& other);
+};
+
+// The rounds are split over a fixed number of independent streams (each with
+// its own clock and player), so a seed gives the same tallies on any machine;
+// the streams run on all cores.
+inline constexpr int kSimulationStreams = 8;
+
+DealTallies simulateDeals(const SimulationSetup& setup);
+
+// What a dealt hand gives when nothing is wrong, counted over all 2,598,960
+// five-card sets: the share of each category, and the mean and variance of a
+// deal's sum of pair products and of its squared sum of y.
+struct DealNullModel {
+    std::array<double, kPlayedCategoryCount> categoryShare{};
+    double pairProductMean = 0;
+    double pairProductVariance = 0;
+    double sumSquareMean = 0;
+};
+
+DealNullModel dealNullModel();
+
+} // namespace vexley::analyze
