@@ -13,7 +13,12 @@ CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja \
 	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE) \
 	$(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
-.PHONY: deps configure build run test bench format clean
+# The libFuzzer harnesses build with clang into their own folder; `make fuzz`
+# runs each for FUZZ_SECONDS, `make test` for TEST_FUZZ_SECONDS.
+FUZZ_SECONDS      ?= 60
+TEST_FUZZ_SECONDS ?= 5
+
+.PHONY: deps configure build run test bench fuzz fuzz-build format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +39,16 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVEXLEY_FUZZ=ON -DVEXLEY_BUILD_TESTS=OFF -DVEXLEY_BUILD_BENCH=OFF \
+		$(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)) > /dev/null
+	cmake --build build-fuzz --target fuzzers -j $(JOBS)
+
+fuzz: fuzz-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
 
 # Benchmarks need an optimised build without sanitizers.
 bench: deps
@@ -46,4 +61,4 @@ format:
 		\( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-bench
+	rm -rf $(BUILD_DIR) build-bench build-fuzz

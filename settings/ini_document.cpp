@@ -80,7 +80,16 @@ IniDocument::IniDocument(std::string_view text) {
         const std::size_t newline = text.find('\n');
         Line line;
         if (newline == std::string_view::npos) {
-            line.content = text;
+            // A last line cut short after its "\r" (a CRLF file that lost
+            // its final "\n") keeps the "\r" as its ending, not in its
+            // value, so the value reads the same before and after a write
+            // completes the ending.
+            std::string_view content = text;
+            if (content.ends_with('\r')) {
+                content.remove_suffix(1);
+                line.ending = "\r";
+            }
+            line.content = content;
             text = {};
         } else {
             std::string_view content = text.substr(0, newline);
@@ -139,6 +148,16 @@ std::optional<std::string> IniDocument::value(std::string_view section,
     return std::string(unquote(trim(content.substr(content.find('=') + 1))));
 }
 
+void IniDocument::completeEnding(Line& line, const std::string& ending) {
+    // An unterminated line before a new one needs its ending now; one cut
+    // short after its "\r" gets the "\n" it lost.
+    if (line.ending.empty()) {
+        line.ending = ending;
+    } else if (line.ending == "\r") {
+        line.ending = "\r\n";
+    }
+}
+
 std::string IniDocument::newLineEnding() const {
     return (!lines_.empty() && lines_.front().ending == "\r\n") ? "\r\n" : "\n";
 }
@@ -154,19 +173,13 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
             content += value;
             return;
         }
-        // An unterminated line before the new one needs its ending now.
-        Line& previous = lines_[span->lastKey];
-        if (previous.ending.empty()) {
-            previous.ending = ending;
-        }
+        completeEnding(lines_[span->lastKey], ending);
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(span->lastKey + 1),
                       Line{std::string(key) + "=" + std::string(value), ending});
         return;
     }
     if (!lines_.empty()) {
-        if (lines_.back().ending.empty()) {
-            lines_.back().ending = ending;
-        }
+        completeEnding(lines_.back(), ending);
         if (!trim(lines_.back().content).empty()) {
             lines_.push_back(Line{"", ending});
         }

@@ -31,7 +31,7 @@ class IniDocument {
   private:
     struct Line {
         std::string content; // without the line ending
-        std::string ending;  // "\n", "\r\n" or "" on an unterminated last line
+        std::string ending;  // "\n", "\r\n"; "" or "\r" on an unterminated last line
     };
     struct SectionSpan {
         std::size_t header;  // index of the "[name]" line
@@ -42,6 +42,7 @@ class IniDocument {
     std::optional<SectionSpan> findSection(std::string_view section) const;
     std::optional<std::size_t> findKey(const SectionSpan& span, std::string_view key) const;
     std::string newLineEnding() const;
+    static void completeEnding(Line& line, const std::string& ending);
 
     std::string bom_;
     std::vector<Line> lines_;

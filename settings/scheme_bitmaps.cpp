@@ -98,8 +98,14 @@ QImage readBitmapFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw SchemeBitmapError(path, file.errorString());
     }
+    // Only the bytes the file holds are allocated (a read of the whole limit
+    // would claim and clear 64 MB for every picture); one more than the
+    // limit shows a file that grew past it meanwhile.
     constexpr qint64 kLargestFile = qint64{kAllocationLimitMb} * 1024 * 1024;
-    const QByteArray bytes = file.read(kLargestFile + 1);
+    if (file.size() > kLargestFile) {
+        throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
+    }
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kLargestFile) {
         throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
     }
@@ -111,7 +117,12 @@ QImage readBitmapFile(const QString& path) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Scheme pictures are BMP files. Only the BMP decoder sees them: a file
+    // in another format under a .bmp name (a PNG claiming thousands of
+    // pixels a side in a few hundred bytes) would otherwise reach every
+    // image decoder Qt has, with their own ideas of memory and time.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
         throw SchemeBitmapError(path, QStringLiteral("not a picture the game can read"));
     }

@@ -139,6 +139,19 @@ TEST(ProfileFileTest, CreatesTheFolderAndFileOnFirstWrite) {
     EXPECT_EQ(fs::directory_iterator(file.parent_path())->path(), file) << "no temporary left";
 }
 
+TEST(ProfileFileTest, ALastLineCutAfterItsCarriageReturnReadsTheSameAfterAWrite) {
+    // A CRLF file that lost its final "\n": the "\r" ends the line, so the
+    // value reads the same before and after a write adds a line.
+    TempFolder folder;
+    const fs::path file = folder.path() / "Vexley.ini";
+    std::ofstream(file, std::ios::binary) << "[Menu]\r\nMaximumBet=20\r";
+    ProfileFile profile(file);
+    EXPECT_EQ(profile.readInteger("Menu", "MaximumBet", 45), 20);
+    profile.writeBool("Menu", "Sound", false);
+    EXPECT_EQ(profile.readInteger("Menu", "MaximumBet", 45), 20);
+    EXPECT_EQ(slurp(file), "[Menu]\r\nMaximumBet=20\r\nSound=0\r\n");
+}
+
 TEST(ProfileFileTest, ValuesAreLimitedAndCannotAddLines) {
     TempFolder folder;
     const fs::path file = folder.path() / "Vexley.ini";

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer harness of build-fuzz/bin for FUZZ_SECONDS seconds each
+# (default 60), starting from the committed seeds in fuzz/corpus/<target>.
+# New inputs found go to build-fuzz/corpus/<target>, crashes to
+# build-fuzz/artifacts/. Prints each harness's executions and rate; exits
+# non-zero when any harness fails.
+#   scripts/fuzz.sh [target ...]      (default: every harness)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+SECONDS_EACH=${FUZZ_SECONDS:-60}
+# Longest input tried: large enough for a small picture with its headers.
+MAX_LEN=${FUZZ_MAX_LEN:-16384}
+
+if [ $# -gt 0 ]; then
+    targets=("$@")
+else
+    targets=()
+    for bin in "$BUILD_DIR"/bin/fuzz_*; do
+        targets+=("$(basename "$bin")")
+    done
+fi
+
+mkdir -p "$BUILD_DIR/artifacts"
+failed=0
+printf '%-22s %14s %10s %s\n' target executions execs/s result
+for target in "${targets[@]}"; do
+    work="$BUILD_DIR/corpus/$target"
+    mkdir -p "$work"
+    log="$BUILD_DIR/$target.log"
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1} \
+        "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$MAX_LEN" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
+        "$work" "fuzz/corpus/$target" > "$log" 2>&1
+    status=$?
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+    result=ok
+    if [ $status -ne 0 ]; then
+        result="FAILED (see $log)"
+        failed=1
+        grep -E 'ERROR|broken promise|runtime error|SUMMARY' "$log" | head -5
+    fi
+    printf '%-22s %14s %10s %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
+done
+exit $failed
