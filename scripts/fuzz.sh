@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer harness of build-fuzz/bin for FUZZ_SECONDS seconds each
-# (default 60), starting from the committed seeds in fuzz/corpus/<target>.
+# (default 60; with FUZZ_RUNS, until that many executions or that time),
+# starting from the committed seeds in fuzz/corpus/<target>.
 # New inputs found go to build-fuzz/corpus/<target>, crashes to
 # build-fuzz/artifacts/. Prints each harness's executions and rate; exits
 # non-zero when any harness fails.
@@ -12,6 +13,7 @@ BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 # Longest input tried: large enough for a small picture with its headers.
 MAX_LEN=${FUZZ_MAX_LEN:-16384}
+RUNS=${FUZZ_RUNS:+-runs=$FUZZ_RUNS}
 
 if [ $# -gt 0 ]; then
     targets=("$@")
@@ -31,7 +33,7 @@ for target in "${targets[@]}"; do
     log="$BUILD_DIR/$target.log"
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1} \
         "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$MAX_LEN" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 $RUNS \
         -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
         "$work" "fuzz/corpus/$target" > "$log" 2>&1
     status=$?
