@@ -1,6 +1,7 @@
 #include "session/meter_painter.h"
 
 #include "session/image_copy.h"
+#include "session/number_format.h"
 
 #include <algorithm>
 
@@ -13,11 +14,8 @@ constexpr int kLargestShown = 999'999;
 } // namespace
 
 QString meterText(int value) {
-    const QString digits = QString::number(std::clamp(value, 0, kLargestShown));
-    if (digits.size() <= 3) {
-        return digits;
-    }
-    return digits.left(digits.size() - 3) + QLatin1Char(',') + digits.right(3);
+    // The digit bitmap has a comma glyph and no other separator.
+    return formatCount(std::clamp(value, 0, kLargestShown), QLatin1Char(','));
 }
 
 void paintMeter(QImage& buffer, const QImage& digits, const CellTable& cells, int value,

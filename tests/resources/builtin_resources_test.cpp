@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -286,13 +287,21 @@ TEST(FontSubstitutions, DesignFacesResolveToInstalledFonts) {
     };
     for (const Case c :
          {Case{"Arial", "Liberation Sans"}, Case{"Arial Black", "Lato"},
-          Case{"Arial Rounded MT Bold", "Comfortaa"}, Case{"Readout", "DSEG7 Classic"}}) {
+          Case{"Arial Rounded MT Bold", "Comfortaa"}, Case{"Readout", "DSEG7 Classic"},
+          Case{"Terminal", "Liberation Mono"}}) {
         SCOPED_TRACE(c.asked);
         QFont font(QString::fromLatin1(c.asked));
         font.setPixelSize(16);
         EXPECT_TRUE(QFontInfo(font).family().startsWith(QString::fromLatin1(c.expected)))
             << QFontInfo(font).family().toStdString();
     }
+}
+
+TEST(FontSubstitutions, TerminalIsFixedPitch) {
+    installFontSubstitutions();
+    const QFontMetrics metrics(gameFont(GameFace::Terminal, 12));
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
+              metrics.horizontalAdvance(QStringLiteral("WWWW")));
 }
 
 // ---- Sounds ----------------------------------------------------------------
