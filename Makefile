@@ -18,7 +18,10 @@ CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja \
 FUZZ_SECONDS      ?= 60
 TEST_FUZZ_SECONDS ?= 5
 
-.PHONY: deps configure build run test bench fuzz fuzz-build format clean
+# `make soak` plays SOAK_ROUNDS random rounds through the round controller.
+SOAK_ROUNDS       ?= 100000
+
+.PHONY: deps configure build run test soak bench fuzz fuzz-build format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,6 +43,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+
+soak: build
+	QT_QPA_PLATFORM=offscreen VEXLEY_SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD_DIR)/bin/vexley_credit_soak
 
 fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
