@@ -7,13 +7,15 @@
 #include <QString>
 
 // The two digit meters: a number of up to seven characters ("999,999") drawn
-// from the digit glyphs into the seven character slots of a meter.
+// from the digit glyphs into the seven character slots of a meter, a longer
+// one squeezed into the meter's width.
 
 namespace vexley {
 
 // The characters a meter shows for `value`: the digits with a separator
-// before the last three when there are more than three ("1,234"). The meter
-// holds seven characters, so values are shown within 0..999,999.
+// before each group of three ("1,234", "2,147,483,647"); below 0 shows 0.
+// Up to 999,999 each character fills one of the meter's seven slots; a
+// longer number is squeezed into the meter's width.
 QString meterText(int value);
 
 enum class MeterAlignment {

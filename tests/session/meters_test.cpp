@@ -59,14 +59,53 @@ TEST_P(MeterValues, ShowTheNumberInItsSlots) {
     EXPECT_EQ(creditBox.image().pixel(170, 20), kCreditColour.rgb());
 }
 
-INSTANTIATE_TEST_SUITE_P(Session, MeterValues,
-                         ::testing::Values(MeterCase{0, "      0", "0"},
-                                           MeterCase{5, "      5", "5"},
-                                           MeterCase{150, "    150", "150"},
-                                           MeterCase{1'234, "  1,234", "1,234"},
-                                           MeterCase{60'000, " 60,000", "60,000"},
-                                           MeterCase{999'999, "999,999", "999,999"},
-                                           MeterCase{1'500'000, "999,999", "999,999"}));
+INSTANTIATE_TEST_SUITE_P(
+    Session, MeterValues,
+    ::testing::Values(MeterCase{0, "      0", "0"}, MeterCase{5, "      5", "5"},
+                      MeterCase{150, "    150", "150"}, MeterCase{1'234, "  1,234", "1,234"},
+                      MeterCase{60'000, " 60,000", "60,000"},
+                      MeterCase{999'999, "999,999", "999,999"}, MeterCase{-5, "      0", "0"}));
+
+// A number beyond seven characters, read back from a meter that squeezes its
+// glyphs (digits 25 pixels wide, separators 11) into 161 pixels: the colour
+// at the middle of each squeezed glyph.
+std::string readSqueezedMeter(const QImage& image, const std::string& expected) {
+    int width = 0;
+    for (const char c : expected) {
+        width += c == ',' ? 11 : 25;
+    }
+    std::string shown;
+    int x = 0;
+    for (const char c : expected) {
+        const int glyphWidth = c == ',' ? 11 : 25;
+        const QRgb pixel = image.pixel((2 * x + glyphWidth) * 161 / (2 * width), 20);
+        shown += pixel == separatorColour() ? ',' : '?';
+        for (int d = 0; d < 10; ++d) {
+            if (pixel == digitColour(d)) {
+                shown.back() = static_cast<char>('0' + d);
+            }
+        }
+        x += glyphWidth;
+    }
+    return shown;
+}
+
+TEST_F(Meters, NumbersBeyondSevenCharactersStayReadable) {
+    for (const int value : {1'000'000, 1'500'000, 98'765'432, 2'147'483'647}) {
+        SCOPED_TRACE(value);
+        const std::string text = meterText(value).toStdString();
+        session->Credits = value;
+        session->WinMeter = value;
+        session->PaintCreditMeter();
+        session->PaintWinMeter();
+        EXPECT_EQ(readSqueezedMeter(creditBox.image(), text), text);
+        EXPECT_EQ(readSqueezedMeter(winBox.image(), text), text);
+        // Nothing is drawn beyond the meter's 161 pixels.
+        EXPECT_EQ(winBox.image().pixel(165, 20), kWinColour.rgb());
+        EXPECT_EQ(creditBox.image().pixel(170, 20), kCreditColour.rgb());
+    }
+    EXPECT_EQ(meterText(2'147'483'647), "2,147,483,647");
+}
 
 TEST_F(Meters, DigitBlackTakesTheCreditBoxColour) {
     session->Credits = 7;
