@@ -55,6 +55,13 @@ int countUpStep(int remaining) {
     return 27;
 }
 
+constexpr std::int32_t kLargestBank = std::numeric_limits<std::int32_t>::max();
+
+// "$0.05", "$0.25" or "$1.00": one credit at this many credits per dollar.
+QString dollarText(int perDollar) {
+    return QStringLiteral("$%1").arg(1.0 / perDollar, 0, 'f', 2);
+}
+
 std::int32_t saturatedSum(std::int32_t value, std::int64_t added) {
     const std::int64_t sum = static_cast<std::int64_t>(value) + added;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -465,7 +472,14 @@ void TCorvishSession::SetCreditValue(int value) {
     // The ratios are whole numbers either way; a division drops the credits
     // that make no whole credit of the new value.
     if (to > from) {
-        Credits = saturatedSum(0, static_cast<std::int64_t>(Credits) * (to / from));
+        const std::int64_t converted = static_cast<std::int64_t>(Credits) * (to / from);
+        if (converted > kLargestBank) {
+            showError(QStringLiteral("The bank of %1 credits is too large for credits of %2: "
+                                     "the credit value stays %3.")
+                          .arg(meterText(Credits), dollarText(to), dollarText(from)));
+            return;
+        }
+        Credits = static_cast<std::int32_t>(converted);
     } else {
         Credits /= from / to;
     }
@@ -481,7 +495,15 @@ bool TCorvishSession::InsertCredits() {
     if (dollars <= 0) {
         return false;
     }
-    addToBank(static_cast<std::int64_t>(dollars) * creditsPerDollar(CreditValue));
+    const std::int64_t added = static_cast<std::int64_t>(dollars) * creditsPerDollar(CreditValue);
+    if (Credits + added > kLargestBank) {
+        showError(QStringLiteral("The bank cannot take $%1 more: it would hold more than %2 "
+                                 "credits.")
+                      .arg(dollars)
+                      .arg(meterText(kLargestBank)));
+        return false;
+    }
+    addToBank(added);
     PaintCreditMeter();
     return true;
 }

@@ -106,7 +106,10 @@ class TCorvishSession {
     void PressPayoffButton(int slot);
     void NextSpeed();
 
-    // Credits.
+    // Credits. The bank holds at most 2,147,483,647 credits: a win beyond
+    // that fills it to the top (a win cannot be refused), while an insert or
+    // a credit value change that would go beyond it is refused with a
+    // message (through SessionDialogs::showError) and changes nothing.
     void CountUpWin(int amount);
     void SetCreditValue(int value);
     bool InsertCredits();

@@ -256,7 +256,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CreditValueCase{0, 2, 219, 10}, CreditValueCase{0, 1, 7, 1},
                       CreditValueCase{1, 0, 3, 15}, CreditValueCase{1, 2, 9, 2},
                       CreditValueCase{2, 1, 3, 12}, CreditValueCase{1, 1, 33, 33},
-                      CreditValueCase{2, 0, 2'000'000'000, 2'147'483'647}));
+                      CreditValueCase{2, 0, 107'374'182, 2'147'483'640}));
+
+// Near the top of the 32-bit bank: what would go beyond it is refused with a
+// message and leaves the bank and the credit value as they were; a win fills
+// the bank to the top.
+TEST_F(Meters, TheBankStopsAtItsLargestValue) {
+    constexpr int kLargest = 2'147'483'647;
+    QStringList errors;
+    int dollars = 0;
+    SessionDialogs dialogs;
+    dialogs.insertCredits = [&] { return dollars; };
+    dialogs.showError = [&](const QString& message) { errors << message; };
+    auto near = place.makeSession({"Credits=2000000000", "CreditValue=2"}, dialogs);
+
+    near->SetCreditValue(0); // $1.00 -> $0.05: 40,000,000,000 credits
+    EXPECT_EQ(near->Credits, 2'000'000'000);
+    EXPECT_EQ(near->CreditValue, 2);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.front().toStdString(),
+              "The bank of 2,000,000,000 credits is too large for credits of "
+              "$0.05: the credit value stays $1.00.");
+
+    near->Credits = kLargest - 100;
+    near->CreditValue = 0;
+    dollars = 500; // 10,000 credits
+    EXPECT_FALSE(near->InsertCredits());
+    EXPECT_EQ(near->Credits, kLargest - 100);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors.back().toStdString(),
+              "The bank cannot take $500 more: it would hold more than 2,147,483,647 credits.");
+    dollars = 5; // 100 credits just fit
+    EXPECT_TRUE(near->InsertCredits());
+    EXPECT_EQ(near->Credits, kLargest);
+
+    near->Credits = kLargest - 10;
+    near->FastCredits = true;
+    near->CountUpWin(48'000);
+    EXPECT_EQ(near->Credits, kLargest);
+    EXPECT_EQ(errors.size(), 2);
+}
 
 TEST_F(Meters, AnUnknownCreditValueChangesNothing) {
     session->Credits = 40;
