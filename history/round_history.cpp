@@ -1,0 +1,416 @@
+#include "history/round_history.h"
+
+#include "engine/card_text.h"
+#include "history/history_schema.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <utility>
+
+namespace vexley {
+
+namespace {
+
+// SQLite's answers for a file that is not a database or is damaged.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+bool isDamage(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+QString cardsText(const std::array<Card, kHandSize>& cards) {
+    return QString::fromStdString(handText(cards));
+}
+
+std::array<Card, kHandSize> cardsFrom(const QString& text) {
+    const auto parsed = parseHand(std::string_view(text.toStdString()));
+    return parsed.value.value_or(std::array<Card, kHandSize>{});
+}
+
+// The columns of a whole round, in the order rounds() reads them.
+constexpr const char* kRoundColumns =
+    "id, played_at, session, game, alt_pay_table, bet1, bet2, bet3, credit_cents, dealt, held, "
+    "advised, best, own_ev, best_ev, variance, final1, final2, final3, win";
+
+RoundRecord roundFrom(const QSqlQuery& query) {
+    RoundRecord r;
+    r.id = query.value(0).toLongLong();
+    r.playedAtMs = query.value(1).toLongLong();
+    r.session = query.value(2).toLongLong();
+    r.gameId = query.value(3).toInt();
+    r.altPayTable = query.value(4).toInt() != 0;
+    for (int h = 0; h < kRoundHands; ++h) {
+        r.bets[static_cast<std::size_t>(h)] = query.value(5 + h).toInt();
+    }
+    r.creditCents = query.value(8).toInt();
+    r.dealt = cardsFrom(query.value(9).toString());
+    r.heldMask = query.value(10).toUInt();
+    r.advisedMask = query.value(11).toUInt();
+    r.bestMask = query.value(12).toUInt();
+    r.ownExpected = query.value(13).toDouble();
+    r.bestExpected = query.value(14).toDouble();
+    r.variance = query.value(15).toDouble();
+    for (int h = 0; h < kRoundHands; ++h) {
+        r.finals[static_cast<std::size_t>(h)] = cardsFrom(query.value(16 + h).toString());
+    }
+    r.win = query.value(19).toLongLong();
+    return r;
+}
+
+// Where a damaged file goes: beside it, named with the time, never over
+// another file.
+QString asidePath(const QString& path) {
+    const QString base = path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = base;
+    for (int n = 2; QFileInfo::exists(candidate); ++n) {
+        candidate = base + QLatin1Char('-') + QString::number(n);
+    }
+    return candidate;
+}
+
+} // namespace
+
+QString RoundHistory::defaultPath() {
+    const QString relative = QStringLiteral("Vexley/history.sqlite");
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!data.isEmpty() && QDir::isAbsolutePath(data)) {
+        return QDir(data).filePath(relative);
+    }
+    return QDir(QDir::homePath()).filePath(QStringLiteral(".local/share/") + relative);
+}
+
+RoundHistory::RoundHistory(const QString& path, Access access)
+    : path_(path), access_(access),
+      connection_(QStringLiteral("vexley-history-") + QUuid::createUuid().toString(QUuid::Id128)) {
+    if (openFile() && prepare()) {
+        open_ = true;
+        return;
+    }
+    if (access_ == Access::ReadWrite && damaged_ && setAside(problem_)) {
+        open_ = openFile() && prepare();
+    }
+}
+
+RoundHistory::~RoundHistory() {
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool RoundHistory::openFile() {
+    if (access_ == Access::ReadOnly && !QFileInfo::exists(path_)) {
+        problem_ = QStringLiteral("There is no round history at %1.").arg(path_);
+        return false;
+    }
+    if (access_ == Access::ReadWrite) {
+        QDir().mkpath(QFileInfo(path_).absolutePath());
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db_.setDatabaseName(path_);
+    if (access_ == Access::ReadOnly) {
+        db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    if (!db_.open()) {
+        problem_ = QStringLiteral("The round history %1 cannot be opened (%2); rounds are not "
+                                  "recorded.")
+                       .arg(path_, db_.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+// Checks the file, brings its tables up to date and sets the journal.
+bool RoundHistory::prepare() {
+    QSqlQuery query(db_);
+    QString error;
+    // A file that is not a database fails here already; quick_check walks
+    // every page and finds a damaged or cut-off one.
+    damaged_ = false;
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        damaged_ = isDamage(query.lastError());
+        problem_ = damaged_ ? query.lastError().databaseText()
+                            : QStringLiteral("The round history %1 cannot be used (%2); rounds are "
+                                             "not recorded.")
+                                  .arg(path_, query.lastError().text());
+        return false;
+    }
+    if (const QString verdict = query.value(0).toString(); verdict != QStringLiteral("ok")) {
+        damaged_ = true;
+        problem_ = QStringLiteral("damaged: ") + verdict;
+        return false;
+    }
+    query.finish();
+    const int version = history_schema::versionOf(db_, error);
+    if (version < 0) {
+        problem_ = error;
+        return false;
+    }
+    if (version > kSchemaVersion) {
+        // Written by a newer program: neither read nor changed here.
+        problem_ = QStringLiteral("The round history %1 comes from a newer version of Vexley; "
+                                  "rounds are not recorded.")
+                       .arg(path_);
+        access_ = Access::ReadOnly; // never set aside
+        return false;
+    }
+    if (access_ == Access::ReadOnly) {
+        if (version < kSchemaVersion) {
+            problem_ = QStringLiteral("The round history %1 is empty or from an older version; "
+                                      "start the game once to bring it up to date.")
+                           .arg(path_);
+            return false;
+        }
+        return true;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) ||
+        !history_schema::upgrade(db_, version, error)) {
+        problem_ = error.isEmpty() ? query.lastError().text() : error;
+        return false;
+    }
+    return true;
+}
+
+bool RoundHistory::setAside(const QString& reason) {
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+    const QString aside = asidePath(path_);
+    if (!QFile::rename(path_, aside)) {
+        problem_ = QStringLiteral("The round history %1 cannot be used (%2) and could not be moved "
+                                  "aside; rounds are not recorded.")
+                       .arg(path_, reason);
+        return false;
+    }
+    // The journal files belong to the damaged file.
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path_ + suffix)) {
+            QFile::rename(path_ + suffix, aside + suffix);
+        }
+    }
+    problem_ = QStringLiteral("The round history could not be read (%1). It was moved to %2 and a "
+                              "new history was started.")
+                   .arg(reason, aside);
+    return true;
+}
+
+bool RoundHistory::fail(const QString& what, const QSqlError& error) {
+    problem_ = what + QStringLiteral(": ") + error.text();
+    return false;
+}
+
+QSqlError RoundHistory::insertRound(RoundRecord& round) {
+    if (!db_.transaction()) {
+        return db_.lastError();
+    }
+    QSqlQuery insert(db_);
+    insert.prepare(QStringLiteral("INSERT INTO rounds (played_at, session, game, alt_pay_table, "
+                                  "bet1, bet2, bet3, credit_cents, dealt, held, advised, best, "
+                                  "own_ev, best_ev, variance, final1, final2, final3, win) VALUES "
+                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.addBindValue(qint64{round.playedAtMs});
+    insert.addBindValue(qint64{round.session});
+    insert.addBindValue(round.gameId);
+    insert.addBindValue(round.altPayTable ? 1 : 0);
+    for (const int bet : round.bets) {
+        insert.addBindValue(bet);
+    }
+    insert.addBindValue(round.creditCents);
+    insert.addBindValue(cardsText(round.dealt));
+    insert.addBindValue(round.heldMask);
+    insert.addBindValue(round.advisedMask);
+    insert.addBindValue(round.bestMask);
+    insert.addBindValue(round.ownExpected);
+    insert.addBindValue(round.bestExpected);
+    insert.addBindValue(round.variance);
+    for (int h = 0; h < kRoundHands; ++h) {
+        insert.addBindValue(round.handActive(h) ? cardsText(round.finals[static_cast<std::size_t>(h)])
+                                                : QString(QLatin1String("")));
+    }
+    insert.addBindValue(qint64{round.win});
+    QSqlError error;
+    const std::int64_t id = insert.exec() ? insert.lastInsertId().toLongLong() : 0;
+    error = insert.lastError();
+    if (!error.isValid() && round.isMistake()) {
+        QSqlQuery drill(db_);
+        drill.prepare(QStringLiteral("INSERT INTO drill (round_id) VALUES (?)"));
+        drill.addBindValue(qint64{id});
+        drill.exec();
+        error = drill.lastError();
+    }
+    if (!error.isValid() && !db_.commit()) {
+        error = db_.lastError();
+    }
+    if (error.isValid()) {
+        db_.rollback();
+        return error;
+    }
+    round.id = id;
+    return {};
+}
+
+bool RoundHistory::record(RoundRecord& round) {
+    if (!open_ || access_ == Access::ReadOnly) {
+        return false;
+    }
+    QSqlError error = insertRound(round);
+    if (!error.isValid()) {
+        return true;
+    }
+    if (!isDamage(error)) {
+        problem_ = QStringLiteral("The round could not be recorded: ") + error.text();
+        return false;
+    }
+    // A file damaged while the game runs is set aside like one found damaged
+    // at the start, and the round goes into the new history.
+    open_ = setAside(error.databaseText()) && openFile() && prepare();
+    if (!open_) {
+        return false;
+    }
+    const QString moved = problem_;
+    error = insertRound(round);
+    if (error.isValid()) {
+        problem_ = moved + QStringLiteral(" The round could not be recorded: ") + error.text();
+        return false;
+    }
+    return true;
+}
+
+QString RoundHistory::takeProblem() {
+    return std::exchange(problem_, QString());
+}
+
+std::vector<RoundRecord> RoundHistory::rounds(std::optional<std::int64_t> session) const {
+    std::vector<RoundRecord> result;
+    if (!open_) {
+        return result;
+    }
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    const QString where = session ? QStringLiteral(" WHERE session = ?") : QString();
+    query.prepare(QStringLiteral("SELECT %1 FROM rounds%2 ORDER BY id")
+                      .arg(QLatin1String(kRoundColumns), where));
+    if (session) {
+        query.addBindValue(qint64{*session});
+    }
+    if (query.exec()) {
+        while (query.next()) {
+            result.push_back(roundFrom(query));
+        }
+    }
+    return result;
+}
+
+std::optional<RoundRecord> RoundHistory::round(std::int64_t id) const {
+    if (!open_) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db_);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM rounds WHERE id = ?").arg(QLatin1String(kRoundColumns)));
+    query.addBindValue(qint64{id});
+    if (query.exec() && query.next()) {
+        return roundFrom(query);
+    }
+    return std::nullopt;
+}
+
+std::int64_t RoundHistory::roundCount() const {
+    if (!open_) {
+        return 0;
+    }
+    QSqlQuery query(db_);
+    if (query.exec(QStringLiteral("SELECT count(*) FROM rounds")) && query.next()) {
+        return query.value(0).toLongLong();
+    }
+    return 0;
+}
+
+Ledger RoundHistory::ledger(std::int64_t currentSession) const {
+    Ledger ledger(currentSession);
+    if (!open_) {
+        return ledger;
+    }
+    ledger.reserve(static_cast<std::size_t>(roundCount()));
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, session, game, bet1 + bet2 + bet3, win, own_ev, "
+                                   "best_ev, variance FROM rounds ORDER BY id"))) {
+        return ledger;
+    }
+    while (query.next()) {
+        ledger.add(RoundFigures{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                                query.value(2).toInt(), query.value(3).toLongLong(),
+                                query.value(4).toLongLong(), query.value(5).toDouble(),
+                                query.value(6).toDouble(), query.value(7).toDouble()});
+    }
+    return ledger;
+}
+
+std::vector<DrillCard> RoundHistory::drillCards() const {
+    std::vector<DrillCard> cards;
+    if (!open_) {
+        return cards;
+    }
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT r.id, r.game, r.alt_pay_table, r.bet1, r.bet2, r.bet3, "
+                                   "r.dealt, d.right_in_a_row FROM drill d JOIN rounds r ON "
+                                   "r.id = d.round_id ORDER BY r.id"))) {
+        return cards;
+    }
+    while (query.next()) {
+        DrillCard card;
+        card.roundId = query.value(0).toLongLong();
+        card.gameId = query.value(1).toInt();
+        card.altPayTable = query.value(2).toInt() != 0;
+        for (int h = 0; h < kRoundHands; ++h) {
+            card.bets[static_cast<std::size_t>(h)] = query.value(3 + h).toInt();
+        }
+        card.dealt = cardsFrom(query.value(6).toString());
+        card.rightInARow = query.value(7).toInt();
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+std::int64_t RoundHistory::drillCardCount() const {
+    if (!open_) {
+        return 0;
+    }
+    QSqlQuery query(db_);
+    if (query.exec(QStringLiteral("SELECT count(*) FROM drill")) && query.next()) {
+        return query.value(0).toLongLong();
+    }
+    return 0;
+}
+
+bool RoundHistory::saveDrillAnswer(const DrillAnswer& answer) {
+    if (!open_ || access_ == Access::ReadOnly) {
+        return false;
+    }
+    QSqlQuery query(db_);
+    if (answer.retired) {
+        query.prepare(QStringLiteral("DELETE FROM drill WHERE round_id = ?"));
+    } else {
+        query.prepare(QStringLiteral("UPDATE drill SET right_in_a_row = ? WHERE round_id = ?"));
+        query.addBindValue(answer.card.rightInARow);
+    }
+    query.addBindValue(qint64{answer.card.roundId});
+    if (!query.exec()) {
+        return fail(QStringLiteral("The drill could not be saved"), query.lastError());
+    }
+    return true;
+}
+
+} // namespace vexley

@@ -1,0 +1,87 @@
+#pragma once
+
+// The round history: every finished round as one row of an SQLite database
+// (through Qt SQL), with the mistake drill's cards beside it. The game only
+// appends; the session report and the study tool read.
+//
+// A file that cannot be opened, is not a database or is damaged is renamed
+// aside (history.sqlite.damaged-<time>) and a new history started; problem()
+// then holds a message for the player and the game goes on. A history
+// written by a newer program is left untouched and not written to.
+
+#include "strategy/ledger.h"
+#include "strategy/mistake_drill.h"
+#include "strategy/round_record.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vexley {
+
+class RoundHistory {
+  public:
+    // How the file is used: the game reads and writes (creating the file and
+    // its folder, setting a damaged file aside); the study tool and reports
+    // only read and never create, set aside or change anything.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit RoundHistory(const QString& path = defaultPath(), Access access = Access::ReadWrite);
+    ~RoundHistory();
+    RoundHistory(const RoundHistory&) = delete;
+    RoundHistory& operator=(const RoundHistory&) = delete;
+
+    // $XDG_DATA_HOME/Vexley/history.sqlite when that variable holds an
+    // absolute path, else ~/.local/share/Vexley/history.sqlite.
+    static QString defaultPath();
+
+    bool isOpen() const { return open_; }
+    const QString& path() const { return path_; }
+    // What went wrong, in words for the player ("" when all is well).
+    const QString& problem() const { return problem_; }
+    // problem(), which is then cleared: a message is shown once.
+    QString takeProblem();
+
+    // Stores a finished round in one transaction and gives it its number;
+    // a costly hold also becomes a drill card. A file found damaged is set
+    // aside and the round stored in a new one (problem() says so). False
+    // when the round could not be stored (problem() says why).
+    bool record(RoundRecord& round);
+
+    // Every round, oldest first; only those of `session` when given.
+    std::vector<RoundRecord> rounds(std::optional<std::int64_t> session = std::nullopt) const;
+    std::optional<RoundRecord> round(std::int64_t id) const;
+    std::int64_t roundCount() const;
+
+    // The ledger over every stored round, `currentSession` marking this run.
+    Ledger ledger(std::int64_t currentSession) const;
+
+    // The drill's cards, oldest round first, and the saving of an answer
+    // (a retired card is removed).
+    std::vector<DrillCard> drillCards() const;
+    std::int64_t drillCardCount() const;
+    bool saveDrillAnswer(const DrillAnswer& answer);
+
+    static constexpr int kSchemaVersion = 1;
+
+  private:
+    bool openFile();
+    bool prepare();
+    bool setAside(const QString& reason);
+    QSqlError insertRound(RoundRecord& round); // invalid when stored
+    bool fail(const QString& what, const QSqlError& error);
+
+    QString path_;
+    Access access_ = Access::ReadWrite;
+    QString connection_;
+    QSqlDatabase db_;
+    bool open_ = false;
+    bool damaged_ = false; // the last check found the file damaged or not a database
+    QString problem_;
+};
+
+} // namespace vexley
