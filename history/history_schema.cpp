@@ -86,8 +86,9 @@ bool upgrade(QSqlDatabase& db, int fromVersion, QString& error) {
         for (const char* statement : kSteps[static_cast<std::size_t>(version - 1)]) {
             done = done && run(db, QString::fromUtf8(statement), error);
         }
-        done = done && run(db, QStringLiteral("UPDATE schema_version SET version = %1").arg(version),
-                           error);
+        done =
+            done &&
+            run(db, QStringLiteral("UPDATE schema_version SET version = %1").arg(version), error);
         if (!done || !db.commit()) {
             if (done) {
                 error = db.lastError().text();

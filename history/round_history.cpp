@@ -69,8 +69,9 @@ RoundRecord roundFrom(const QSqlQuery& query) {
 // Where a damaged file goes: beside it, named with the time, never over
 // another file.
 QString asidePath(const QString& path) {
-    const QString base = path + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base =
+        path + QStringLiteral(".damaged-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString candidate = base;
     for (int n = 2; QFileInfo::exists(candidate); ++n) {
         candidate = base + QLatin1Char('-') + QString::number(n);
@@ -234,8 +235,9 @@ QSqlError RoundHistory::insertRound(RoundRecord& round) {
     insert.addBindValue(round.bestExpected);
     insert.addBindValue(round.variance);
     for (int h = 0; h < kRoundHands; ++h) {
-        insert.addBindValue(round.handActive(h) ? cardsText(round.finals[static_cast<std::size_t>(h)])
-                                                : QString(QLatin1String("")));
+        insert.addBindValue(round.handActive(h)
+                                ? cardsText(round.finals[static_cast<std::size_t>(h)])
+                                : QString(QLatin1String("")));
     }
     insert.addBindValue(qint64{round.win});
     QSqlError error;

@@ -15,8 +15,8 @@ namespace vexley {
 struct SamplePlay {
     int rounds = 300;
     std::uint32_t seed = 1;
-    double mistakeShare = 0.12;     // rounds held at random instead of as advised
-    int roundsPerSession = 120;     // a new program run every so many rounds
+    double mistakeShare = 0.12; // rounds held at random instead of as advised
+    int roundsPerSession = 120; // a new program run every so many rounds
     std::int64_t firstPlayedAtMs = 1'765'800'000'000;
 };
 
