@@ -97,7 +97,7 @@ RoundHistory::RoundHistory(const QString& path, Access access)
         open_ = true;
         return;
     }
-    if (access_ == Access::ReadWrite && damaged_ && setAside(problem_)) {
+    if (access_ == Access::ReadWrite && damaged_ && setAside(damageReason_)) {
         open_ = openFile() && prepare();
     }
 }
@@ -137,17 +137,22 @@ bool RoundHistory::prepare() {
     // A file that is not a database fails here already; quick_check walks
     // every page and finds a damaged or cut-off one.
     damaged_ = false;
+    QString damage;
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
-        damaged_ = isDamage(query.lastError());
-        problem_ = damaged_ ? query.lastError().databaseText()
-                            : QStringLiteral("The round history %1 cannot be used (%2); rounds are "
-                                             "not recorded.")
-                                  .arg(path_, query.lastError().text());
-        return false;
+        if (!isDamage(query.lastError())) {
+            problem_ = QStringLiteral("The round history %1 cannot be used (%2); rounds are not "
+                                      "recorded.")
+                           .arg(path_, query.lastError().text());
+            return false;
+        }
+        damage = query.lastError().databaseText();
+    } else if (const QString verdict = query.value(0).toString(); verdict != QStringLiteral("ok")) {
+        damage = QStringLiteral("damaged: ") + verdict;
     }
-    if (const QString verdict = query.value(0).toString(); verdict != QStringLiteral("ok")) {
+    if (!damage.isEmpty()) {
         damaged_ = true;
-        problem_ = QStringLiteral("damaged: ") + verdict;
+        damageReason_ = damage;
+        problem_ = QStringLiteral("The round history %1 cannot be read (%2).").arg(path_, damage);
         return false;
     }
     query.finish();
@@ -333,6 +338,18 @@ std::int64_t RoundHistory::roundCount() const {
     }
     QSqlQuery query(db_);
     if (query.exec(QStringLiteral("SELECT count(*) FROM rounds")) && query.next()) {
+        return query.value(0).toLongLong();
+    }
+    return 0;
+}
+
+std::int64_t RoundHistory::lastSession() const {
+    if (!open_) {
+        return 0;
+    }
+    QSqlQuery query(db_);
+    if (query.exec(QStringLiteral("SELECT session FROM rounds ORDER BY id DESC LIMIT 1")) &&
+        query.next()) {
         return query.value(0).toLongLong();
     }
     return 0;

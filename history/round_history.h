@@ -56,6 +56,8 @@ class RoundHistory {
     std::vector<RoundRecord> rounds(std::optional<std::int64_t> session = std::nullopt) const;
     std::optional<RoundRecord> round(std::int64_t id) const;
     std::int64_t roundCount() const;
+    // The session of the newest round (0 without rounds).
+    std::int64_t lastSession() const;
 
     // The ledger over every stored round, `currentSession` marking this run.
     Ledger ledger(std::int64_t currentSession) const;
@@ -81,6 +83,7 @@ class RoundHistory {
     QSqlDatabase db_;
     bool open_ = false;
     bool damaged_ = false; // the last check found the file damaged or not a database
+    QString damageReason_;
     QString problem_;
 };
 

@@ -39,6 +39,8 @@ int runTable(std::span<const std::string> args, CommandIo& io);
 int runHolds(std::span<const std::string> args, CommandIo& io);
 int runReturn(std::span<const std::string> args, CommandIo& io);
 int runSimulate(std::span<const std::string> args, CommandIo& io);
+int runHistory(std::span<const std::string> args, CommandIo& io);
+int runLedger(std::span<const std::string> args, CommandIo& io);
 
 inline constexpr std::array kCommands{
     Command{"evaluate",
@@ -84,6 +86,22 @@ inline constexpr std::array kCommands{
             "    round), correlation (the cards of one deal), serial (each deal against\n"
             "    the previous one). A p-value below 0.01 fails its test at 99 %.",
             runSimulate},
+    Command{"history",
+            "history [--db PATH]\n"
+            "    Print the game's round history as CSV: a header line, then one line per\n"
+            "    round, oldest first (time in UTC, holds as five 0/1 digits in dealt order,\n"
+            "    expected wins and their cost in credits). --db reads another history\n"
+            "    file than the game's own ($XDG_DATA_HOME/Vexley/history.sqlite).",
+            runHistory},
+    Command{"ledger",
+            "ledger [--db PATH]\n"
+            "    Print the skill-and-luck ledger of the round history as key<TAB>value\n"
+            "    lines, for all time (all.*) and the last session played (session.*), in\n"
+            "    total and per game: rounds, credits bet and won, expected credits from\n"
+            "    the holds played and from perfect play, skill cost (perfect - own), luck\n"
+            "    (won - own expected), the standard deviation of the win, and the ten most\n"
+            "    expensive mistakes (round number and cost).",
+            runLedger},
 };
 
 // Runs the command named by args[0]; prints usage for --help.
