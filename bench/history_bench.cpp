@@ -1,11 +1,14 @@
 // Speed of the round history: storing one finished round (one transaction),
-// opening a history of 100,000 rounds (with its integrity check) and building
-// the ledger over it, as the session report does when it opens.
+// opening a history of 100,000 rounds (with its integrity check), building
+// the ledger over it, and opening the session report on it (built, laid out
+// and painted once, off screen).
 
 #include "history/round_history.h"
 #include "history/sample_rounds.h"
 
-#include <QCoreApplication>
+#include "ui/trainer/session_report_dialog.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -88,10 +91,25 @@ void BM_Ledger100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Ledger100k)->Unit(benchmark::kMillisecond);
 
+void BM_OpenReport100k(benchmark::State& state) {
+    const LargeHistory& large = largeHistory();
+    const RoundHistory history(large.path());
+    for (auto _ : state) {
+        SessionReportDialog report(history, large.lastSession());
+        report.showSpan(SessionReportDialog::Span::AllTime);
+        report.show();
+        benchmark::DoNotOptimize(report.grab());
+    }
+}
+BENCHMARK(BM_OpenReport100k)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,8 +11,10 @@ namespace vexley {
 
 std::vector<RoundRecord> playSampleRounds(const SamplePlay& play, const ExactAnalyzer& analyzer) {
     std::mt19937 choices(play.seed);
-    std::int64_t clock = play.seed;
-    RandomSource random([&clock] { return ++clock; });
+    // The engine reseeds at every deal from its clock; a spread-out clock
+    // keeps the deals of one second apart from the next second's.
+    std::mt19937_64 clock(play.seed);
+    RandomSource random([&clock] { return static_cast<std::int64_t>(clock() >> 1); });
     Hands hands{};
     for (Hand& hand : hands) {
         initHand(hand);

@@ -1,0 +1,258 @@
+#include "ui/trainer/session_report_dialog.h"
+
+#include "engine/card_text.h"
+#include "engine/game_catalogue.h"
+#include "history/history_csv.h"
+#include "ui/trainer/bank_chart.h"
+#include "ui/trainer/ledger_table.h"
+
+#include <QChartView>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vexley {
+
+namespace {
+
+QTableWidget* makeTable(const QStringList& captions, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(captions.size()), parent);
+    table->setHorizontalHeaderLabels(captions);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->hide();
+    return table;
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& cells, Qt::Alignment alignment) {
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+}
+
+QString headlineText(const LedgerTotals& t) {
+    if (t.rounds == 0) {
+        return QStringLiteral("No rounds recorded yet.");
+    }
+    const double spread = 2 * std::sqrt(t.variance);
+    const QString luck = std::abs(t.luck()) <= spread
+                             ? QStringLiteral("within the draw's usual spread of ±%1")
+                             : QStringLiteral("outside the draw's usual spread of ±%1");
+    return QStringLiteral("Your mistakes cost <b>%1</b> credits. Luck: <b>%2</b> credits, %3.")
+        .arg(creditsText(t.skillCost()), creditsText(t.luck(), true),
+             luck.arg(creditsText(spread)));
+}
+
+} // namespace
+
+QString heldCardsText(const std::array<Card, kHandSize>& dealt, unsigned mask) {
+    QStringList cards;
+    for (int i = 0; i < kHandSize; ++i) {
+        if (((mask >> i) & 1u) != 0) {
+            cards << QString::fromStdString(cardText(dealt[static_cast<std::size_t>(i)]));
+        }
+    }
+    return cards.isEmpty() ? QStringLiteral("nothing") : cards.join(QLatin1Char(' '));
+}
+
+SessionReportDialog::SessionReportDialog(const RoundHistory& history, std::int64_t currentSession,
+                                         QWidget* parent)
+    : QDialog(parent), history_(history), ledger_(history.ledger(currentSession)) {
+    setWindowTitle(QStringLiteral("Session Report"));
+    resize(900, 760);
+
+    sessionButton_ = new QRadioButton(this);
+    allTimeButton_ = new QRadioButton(this);
+    auto* spans = new QHBoxLayout;
+    spans->addWidget(sessionButton_);
+    spans->addWidget(allTimeButton_);
+    spans->addStretch();
+
+    headline_ = new QLabel(this);
+    headline_->setTextFormat(Qt::RichText);
+
+    QStringList figureCaptions{QStringLiteral("Game")};
+    figureCaptions << ledgerColumnCaptions();
+    figures_ = makeTable(figureCaptions, this);
+    figures_->setSelectionMode(QAbstractItemView::NoSelection);
+    figures_->setFocusPolicy(Qt::NoFocus);
+    figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    chartView_ = new QChartView(this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(300);
+
+    auto* mistakesCaption = new QLabel(
+        QStringLiteral("Most expensive mistakes (click one to see the hand analysis):"), this);
+    mistakes_ =
+        makeTable({QStringLiteral("Round"), QStringLiteral("Game"), QStringLiteral("Dealt"),
+                   QStringLiteral("You held"), QStringLiteral("Best hold"), QStringLiteral("Cost")},
+                  this);
+    mistakes_->setMinimumHeight(mistakes_->horizontalHeader()->sizeHint().height() +
+                                static_cast<int>(kShownMistakes) *
+                                    mistakes_->verticalHeader()->defaultSectionSize() +
+                                2 * mistakes_->frameWidth());
+    connect(mistakes_, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row >= 0 && row < static_cast<int>(shownMistakes_.size())) {
+            Q_EMIT mistakeChosen(shownMistakes_[static_cast<std::size_t>(row)]);
+        }
+    });
+    connect(mistakes_, &QTableWidget::cellActivated, mistakes_, &QTableWidget::cellClicked);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* save =
+        buttons->addButton(QStringLiteral("Save as CSV..."), QDialogButtonBox::ActionRole);
+    connect(save, &QPushButton::clicked, this, &SessionReportDialog::askAndSaveCsv);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(spans);
+    layout->addWidget(headline_);
+    layout->addWidget(figures_);
+    layout->addWidget(chartView_, 1);
+    layout->addWidget(mistakesCaption);
+    layout->addWidget(mistakes_);
+    layout->addWidget(buttons);
+
+    const QLocale locale;
+    sessionButton_->setText(
+        QStringLiteral("This session (%1 rounds)")
+            .arg(locale.toString(static_cast<qlonglong>(ledger_.thisSession().total.rounds))));
+    allTimeButton_->setText(
+        QStringLiteral("All time (%1 rounds)")
+            .arg(locale.toString(static_cast<qlonglong>(ledger_.allTime().total.rounds))));
+    connect(sessionButton_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            showSpan(Span::ThisSession);
+        }
+    });
+    connect(allTimeButton_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            showSpan(Span::AllTime);
+        }
+    });
+    // A new session without rounds opens on all time.
+    showSpan(ledger_.thisSession().total.rounds > 0 ? Span::ThisSession : Span::AllTime);
+}
+
+const LedgerScope& SessionReportDialog::scope() const {
+    return span_ == Span::ThisSession ? ledger_.thisSession() : ledger_.allTime();
+}
+
+void SessionReportDialog::showSpan(Span span) {
+    span_ = span;
+    QRadioButton* button = span == Span::ThisSession ? sessionButton_ : allTimeButton_;
+    if (!button->isChecked()) {
+        button->setChecked(true); // comes back here through toggled
+        return;
+    }
+    headline_->setText(headlineText(scope().total));
+    fillFigures();
+    QChart* old = chartView_->chart();
+    chartView_->setChart(makeBankChart(scope().chart));
+    delete old;
+    fillMistakes();
+}
+
+void SessionReportDialog::fillFigures() {
+    const std::vector<LedgerRow> rows = ledgerRows(scope());
+    figures_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        QStringList cells{rows[static_cast<std::size_t>(r)].name};
+        cells << ledgerCells(rows[static_cast<std::size_t>(r)].totals);
+        setRow(figures_, r, cells, Qt::AlignRight);
+        figures_->item(r, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    QFont bold = figures_->font();
+    bold.setBold(true);
+    for (int column = 0; column < figures_->columnCount(); ++column) {
+        figures_->item(figures_->rowCount() - 1, column)->setFont(bold);
+    }
+    int height = figures_->horizontalHeader()->sizeHint().height() + 2 * figures_->frameWidth();
+    for (int r = 0; r < figures_->rowCount(); ++r) {
+        height += figures_->rowHeight(r);
+    }
+    figures_->setFixedHeight(height);
+}
+
+void SessionReportDialog::fillMistakes() {
+    shownMistakes_.clear();
+    for (const Mistake& mistake : scope().topMistakes) {
+        if (std::optional<RoundRecord> round = history_.round(mistake.roundId)) {
+            shownMistakes_.push_back(*round);
+        }
+    }
+    mistakes_->setRowCount(static_cast<int>(shownMistakes_.size()));
+    for (int r = 0; r < static_cast<int>(shownMistakes_.size()); ++r) {
+        const RoundRecord& round = shownMistakes_[static_cast<std::size_t>(r)];
+        const std::string_view game =
+            isValidGameId(round.gameId) ? gameInfo(round.gameId).catalogueName : "";
+        setRow(mistakes_, r,
+               {QString::number(round.id),
+                QString::fromUtf8(game.data(), static_cast<qsizetype>(game.size())) +
+                    QLatin1Char(' ') +
+                    QString::fromUtf8(payTableName(round.gameId, round.altPayTable).data()),
+                QString::fromStdString(handText(round.dealt)),
+                heldCardsText(round.dealt, round.heldMask),
+                heldCardsText(round.dealt, round.bestMask), creditsText(round.cost())},
+               Qt::AlignLeft);
+        mistakes_->item(r, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+bool SessionReportDialog::saveCsv(const QString& path, QString& error) const {
+    const std::vector<RoundRecord> rounds =
+        span_ == Span::ThisSession ? history_.rounds(ledger_.currentSession()) : history_.rounds();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        error = file.errorString();
+        return false;
+    }
+    std::string text = roundCsvHeader() + '\n';
+    for (const RoundRecord& round : rounds) {
+        text += roundCsvLine(round);
+        text += '\n';
+    }
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void SessionReportDialog::askAndSaveCsv() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save as CSV"), QStringLiteral("vexley-rounds.csv"),
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!saveCsv(path, error)) {
+        QMessageBox::warning(this, QStringLiteral("Save as CSV"),
+                             QStringLiteral("The rounds could not be saved to %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(path), error));
+    }
+}
+
+} // namespace vexley
