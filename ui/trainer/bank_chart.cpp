@@ -55,6 +55,9 @@ QChart* makeBankChart(const std::vector<BankPoint>& points) {
     lower->replace(lowerPoints);
 
     auto* band = new QAreaSeries(upper, lower);
+    // The area series draws its two edges but does not own them.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setName(QStringLiteral("±2 standard deviations of the draw"));
     band->setColor(QColor(120, 160, 230, 90));
     band->setBorderColor(QColor(120, 160, 230, 140));
