@@ -1,0 +1,321 @@
+#include "menu_fixture.h"
+
+#include "engine/statistics.h"
+#include "session/paint_box.h"
+#include "ui/menu/banner.h"
+#include "ui/menu/menu_geometry.h"
+#include "ui/menu/menu_panel.h"
+#include "ui/menu/url_label.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace vexley::test {
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+TEST_F(MenuTest, FirstStartWithNoSettingsFileShowsTheDefaults) {
+    open();
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_EQ(menu().windowTitle(), "Vexley");
+    EXPECT_EQ(menu().size(), QSize(800, 600));
+    EXPECT_TRUE(menu().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(session().Credits, 150);
+    EXPECT_EQ(session().CreditValue, 1);
+    EXPECT_EQ(session().LastGame, 0);
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 0));
+    EXPECT_EQ(menu().infoLine()->text(), creditsInfoText());
+    EXPECT_EQ(controller().infoColour(), kYellow);
+    EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$37.50");
+    EXPECT_TRUE(menu().timerRunning());
+    EXPECT_TRUE(menu().hooksInstalled());
+    EXPECT_TRUE(menu().webArea()->isActive());
+    EXPECT_TRUE(menu().suiteWebArea()->isActive());
+    EXPECT_EQ(menu().webArea()->geometry(), QRect(621, 62, 154, 70));
+}
+
+TEST_F(MenuTest, ThePickerWrapsAroundBothWaysWithoutASound) {
+    open();
+    QTest::keyClick(&menu(), Qt::Key_Left);
+    EXPECT_EQ(session().LastGame, 8);
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 8));
+    EXPECT_TRUE(frameEmpty(controller().logoBox().image(), 0));
+
+    QTest::keyClick(&menu(), Qt::Key_Right);
+    EXPECT_EQ(session().LastGame, 0);
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 0));
+    EXPECT_TRUE(frameEmpty(controller().logoBox().image(), 8));
+
+    // The letter keys and the keypad's arrows move it too.
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_N, Qt::NoModifier},     {Qt::Key_Z, Qt::NoModifier},
+        {Qt::Key_4, Qt::KeypadModifier}, {Qt::Key_B, Qt::NoModifier},
+        {Qt::Key_Slash, Qt::NoModifier}, {Qt::Key_6, Qt::KeypadModifier},
+    };
+    const int expected[] = {8, 7, 6, 7, 8, 0};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        QTest::keyClick(&menu(), static_cast<Qt::Key>(keys[i].first), keys[i].second);
+        EXPECT_EQ(session().LastGame, expected[i]) << "key " << i;
+    }
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(launcher.played.empty());
+}
+
+TEST_F(MenuTest, ArrowKeysNeverMoveTheFocus) {
+    open();
+    menu().activateWindow();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(menu().exitButton(), Qt::Key_Right);
+    EXPECT_EQ(session().LastGame, 1);
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+TEST_F(MenuTest, LaunchingAGameHidesTheMenuAndComesBackWithTheCreditsItLeft) {
+    open();
+    PaintBox* menuMeter = session().CreditBox;
+    PaintBox gameMeter(QSize(165, 42), Qt::black);
+    launcher.during = [&](int) {
+        EXPECT_FALSE(menu().isVisible());
+        EXPECT_FALSE(menu().hooksInstalled());
+        EXPECT_FALSE(menu().timerRunning());
+        EXPECT_TRUE(controller().busy());
+        session().AttachBoxes(&gameMeter, nullptr, nullptr, nullptr);
+        session().Credits = 37;
+    };
+    QTest::keyClick(&menu(), Qt::Key_Right);
+    QTest::keyClick(&menu(), Qt::Key_Right);
+    QTest::keyClick(&menu(), Qt::Key_Return);
+
+    EXPECT_EQ(launcher.played, std::vector<int>{2});
+    EXPECT_EQ(session().LastGame, 2);
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_TRUE(menu().hooksInstalled());
+    EXPECT_TRUE(menu().timerRunning());
+    EXPECT_FALSE(controller().busy());
+    EXPECT_EQ(session().CreditBox, menuMeter);
+    EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$9.25");
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 2));
+    EXPECT_EQ(sound.played, QStringList{"Snd12"});
+    EXPECT_EQ(pause.pauses, (std::vector<int>{200, 25}));
+    EXPECT_TRUE(menu().infoLine()->isVisible());
+    EXPECT_EQ(controller().tickCounter(), 0);
+}
+
+TEST_F(MenuTest, AGameScreenThatFailsToOpenStillBringsTheMenuBack) {
+    open();
+    launcher.during = [](int) { throw std::runtime_error("the card pictures are missing"); };
+    QTest::mouseClick(menu().logoBoxWidget(), Qt::LeftButton, {}, menu::slotRect(0).center());
+    EXPECT_EQ(launcher.played, std::vector<int>{0});
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_TRUE(menu().hooksInstalled());
+    EXPECT_TRUE(menu().timerRunning());
+    EXPECT_FALSE(controller().busy());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("the card pictures are missing"));
+}
+
+TEST_F(MenuTest, ASlotWithoutAGameScreenSaysSoAndChangesNothingElse) {
+    open();
+    QTest::mouseClick(menu().logoBoxWidget(), Qt::LeftButton, {}, menu::slotRect(3).center());
+    EXPECT_TRUE(launcher.played.empty());
+    EXPECT_EQ(session().LastGame, 3);
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 3));
+    EXPECT_EQ(pause.pauses, (std::vector<int>{25, 200, 25}));
+    EXPECT_EQ(menu().infoLine()->text(), comingSoonText("Deuces Wild"));
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_TRUE(menu().timerRunning());
+    EXPECT_TRUE(menu().hooksInstalled());
+    EXPECT_FALSE(controller().busy());
+    EXPECT_EQ(session().Credits, 150);
+}
+
+TEST_F(MenuTest, ChangingTheCreditValueDropsCreditsThatMakeNoWholeCredit) {
+    writeSettings({"Credits=3", "CreditValue=0"});
+    open();
+    const QImage nickel = controller().look().values.copy(menu::valueCell(0));
+    const auto chooseValue = [&](int value) {
+        const auto popup = menu().makeCreditValueMenu();
+        menu().runAction(popup->actions().at(value));
+    };
+    chooseValue(1);
+    EXPECT_EQ(session().CreditValue, 1);
+    EXPECT_EQ(session().Credits, 0);
+    EXPECT_EQ(menu().infoLine()->text(), noCreditsInfoText());
+    EXPECT_EQ(controller().infoColour(), kRed);
+    EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$0.00");
+    EXPECT_NE(static_cast<MenuPanel*>(menu().creditValueWidget())->picture(), nickel);
+
+    session().Credits = 7;
+    chooseValue(0);
+    EXPECT_EQ(session().Credits, 35);
+    choose(creditValueCaption(2));
+    EXPECT_EQ(session().Credits, 1);
+    EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$1.00");
+}
+
+TEST_F(MenuTest, StatisticsAndCashOutAreEnabledOnlyWhenTheyHaveSomethingToDo) {
+    writeSettings({"Credits=0"});
+    open();
+    EXPECT_FALSE(popupAction("Statistics Page...")->isEnabled());
+    EXPECT_FALSE(popupAction("Cash &Out")->isEnabled());
+    QTest::keyClick(&menu(), Qt::Key_F10);
+
+    countRound(session().Stats, 2);
+    session().Credits = 5;
+    EXPECT_TRUE(popupAction("Statistics Page...")->isEnabled());
+    EXPECT_TRUE(popupAction("Cash &Out")->isEnabled());
+
+    choose("Cash &Out");
+    EXPECT_EQ(session().Credits, 0);
+    EXPECT_EQ(menu().infoLine()->text(), noCreditsInfoText());
+    EXPECT_FALSE(popupAction("Cash &Out")->isEnabled());
+}
+
+TEST_F(MenuTest, ThePopupsMarksComeFromTheSessionEachTimeItOpens) {
+    writeSettings(
+        {"MaximumBet=20", "AutoHold=0", "ShowMistakes=1", "Bet1PerHand=0", "FastCredits=1"});
+    open();
+    for (const int bet : kMaximumBets) {
+        EXPECT_FALSE(popupAction(maximumBetCaption(bet))->isChecked()) << bet;
+    }
+    EXPECT_TRUE(popupAction("Show Mistakes")->isChecked());
+    EXPECT_FALSE(popupAction("Auto Hold")->isChecked());
+    EXPECT_TRUE(popupAction("Bet 1 Credit on Game")->isChecked());
+    EXPECT_TRUE(popupAction("Fast Credits")->isChecked());
+    EXPECT_TRUE(popupAction(creditValueCaption(1))->isChecked());
+    EXPECT_TRUE(popupAction("default")->isChecked());
+    EXPECT_EQ(popupAction("E&xit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    choose("Auto Hold"); // Auto Hold only
+    EXPECT_TRUE(session().AutoHold);
+    EXPECT_FALSE(session().ShowMistakes);
+    EXPECT_TRUE(popupAction("Auto Hold")->isChecked());
+    QTest::keyClick(&menu(), Qt::Key_F5); // the checked mode again: Normal
+    EXPECT_FALSE(session().AutoHold);
+    EXPECT_TRUE(popupAction("Normal")->isChecked());
+
+    choose(maximumBetCaption(60));
+    EXPECT_EQ(session().MaximumBet, 60);
+    EXPECT_TRUE(popupAction("20 per Hand (60 credit Max)")->isChecked());
+    QTest::keyClick(&menu(), Qt::Key_F4);
+    EXPECT_FALSE(session().Sound);
+    EXPECT_FALSE(popupAction("&Sound")->isChecked());
+}
+
+TEST_F(MenuTest, TheBannerStartsAfterSixQuietSecondsAndEndsOnceItsTextHasPassed) {
+    open();
+    // Blink: shown, shown, hidden.
+    std::vector<bool> shown;
+    for (int tick = 0; tick < 6; ++tick) {
+        controller().timerTick();
+        shown.push_back(menu().infoLine()->isVisibleTo(&menu()));
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, true, false, true}));
+    for (int tick = 6; tick < 11; ++tick) {
+        controller().timerTick();
+    }
+    EXPECT_FALSE(controller().bannerRunning());
+    controller().timerTick();
+    EXPECT_TRUE(controller().bannerRunning());
+    EXPECT_TRUE(menu().banner()->isRunning());
+    EXPECT_TRUE(menu().banner()->isVisibleTo(&menu()));
+    EXPECT_FALSE(menu().infoLine()->isVisibleTo(&menu()));
+    EXPECT_EQ(menu().banner()->interval(), 20);
+    EXPECT_EQ(menu().banner()->step(), 2);
+
+    const int end = menu().banner()->textWidth(menu().banner()->text()) + 618 - 2;
+    EXPECT_EQ(controller().bannerEnd(), end);
+    controller().bannerScrolled(end - 2);
+    EXPECT_TRUE(controller().bannerRunning());
+    controller().bannerScrolled(end);
+    EXPECT_FALSE(controller().bannerRunning());
+    EXPECT_FALSE(menu().banner()->isVisibleTo(&menu()));
+    EXPECT_TRUE(menu().infoLine()->isVisibleTo(&menu()));
+    EXPECT_EQ(controller().tickCounter(), 0);
+}
+
+TEST_F(MenuTest, ASchemeSwitchIsAllOrNothing) {
+    addScheme("Broken", {"ExitPnlClr=65280"},
+              {{"Games.bmp", bmpFile(QSize(288, 343), Qt::green)},
+               {"GmPicker.bmp", QByteArray("BM this is not a picture")}});
+    addScheme("Green",
+              {"Name= Green Felt ", "ExitPnlClr=65280", "MenuString=Hello",
+               "GameTypeNamesVisible=1", "ShowCreditBorder=0"},
+              {{"Games.bmp", bmpFile(QSize(288, 343), Qt::green)}});
+    open();
+    ASSERT_EQ(controller().schemeCaptions(), (QStringList{"default", "Broken", "Green Felt"}));
+    const QImage before = controller().logoBox().image();
+
+    choose("Broken");
+    EXPECT_EQ(session().SchemeName(), "default");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("GmPicker.bmp"));
+    EXPECT_EQ(controller().logoBox().image(), before);
+    EXPECT_EQ(menu().exitPanel()->colour(), QColor(128, 0, 0));
+    EXPECT_EQ(menu().banner()->text(), builtInBannerText());
+
+    sound.played.clear();
+    choose("Green Felt");
+    EXPECT_EQ(session().SchemeName(), "Green");
+    EXPECT_EQ(sound.played, QStringList{"Snd5"});
+    EXPECT_EQ(menu().exitPanel()->colour(), QColor(0, 255, 0));
+    EXPECT_EQ(menu().creditPanel()->bevel(), PanelBevel::None);
+    EXPECT_EQ(menu().banner()->text(), "Hello");
+    EXPECT_EQ(controller().logoBox().image().pixelColor(menu::slotRect(5).center()),
+              QColor(Qt::green));
+    EXPECT_TRUE(popupAction("Green Felt")->isChecked());
+
+    // The current scheme again: the click and nothing else.
+    const QImage green = controller().logoBox().image();
+    sound.played.clear();
+    choose("Green Felt");
+    EXPECT_EQ(sound.played, QStringList{"Snd5"});
+    EXPECT_EQ(controller().logoBox().image(), green);
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(MenuTest, AWebAreaOpensOnlyWebAddresses) {
+    addScheme("Local", {"URLAreaActive=1", "URLAreaRectangle=10,20,100,30",
+                        "URLAreaAddress=file:///etc/passwd", "URLAreaHintText=Open me"});
+    addScheme("Web", {"URLAreaActive=1", "URLAreaRectangle=10, 20, 100, 30, 99",
+                      "URLAreaAddress=https://example.org/schemes", "URLAreaHintText=Schemes"});
+    addScheme("Short", {"URLAreaActive=1", "URLAreaRectangle=10,20,100",
+                        "URLAreaAddress=https://example.org/"});
+    open();
+    TURLLabel& area = *menu().webArea();
+    std::vector<QUrl> opened;
+    area.setOpener([&](const QUrl& url) { opened.push_back(url); });
+
+    choose("Local");
+    EXPECT_FALSE(area.isActive());
+    EXPECT_TRUE(area.toolTip().isEmpty());
+
+    choose("Web");
+    EXPECT_TRUE(area.isActive());
+    EXPECT_EQ(area.geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(area.toolTip(), "Schemes");
+    QTest::mouseClick(&area, Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<QUrl>{QUrl("https://example.org/schemes")});
+
+    choose("Short");
+    EXPECT_FALSE(area.isActive());
+    choose("default");
+    EXPECT_TRUE(area.isActive());
+    EXPECT_EQ(area.geometry(), QRect(621, 62, 154, 70));
+}
+
+TEST_F(MenuTest, ExitClosesTheWindow) {
+    open();
+    QTest::keyClick(&menu(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(menu().isVisible());
+    EXPECT_EQ(sound.played, QStringList{"Snd12"});
+}
+
+} // namespace
+} // namespace vexley::test

@@ -1,0 +1,71 @@
+#pragma once
+
+// The menu screen's right-button menu as a model: its items in order, with
+// captions, shortcuts, radio groups and the enabled and checked states of the
+// moment it opens. The window builds its popup from the model each time and
+// hands the chosen item back to the controller; shortcuts reach the same
+// items through the controller's key handling.
+//
+// An item is a command and a value: the value picks the maximum bet (15, 30,
+// 45, 60), the credit value (0, 1, 2) or the scheme (its list index). To add
+// an item: a command here, a row in the caption table of menu_popup.cpp, its
+// place in MenuController::popupEntries and its effect in
+// MenuController::runCommand.
+
+#include <QString>
+
+#include <vector>
+
+namespace vexley {
+
+enum class MenuCommand {
+    Separator,
+    Submenu, // a caption opening `submenu`
+    InsertBills,
+    StatisticsPage,
+    CashOut,
+    FastCredits,
+    Sound,
+    MistakesSound,
+    AutoHold,
+    ShowMistakes,
+    Normal,
+    Bet1OnGame,
+    Bet1PerHand,
+    MaximumBet,  // value: the total maximum bet
+    CreditValue, // value: 0, 1, 2
+    Scheme,      // value: the scheme list index
+    Help,
+    About,
+    Minimize,
+    Exit,
+};
+
+struct MenuEntry {
+    MenuCommand command = MenuCommand::Separator;
+    int value = 0;
+    QString caption;
+    // A key combination as Qt writes it (Qt::Key_F2, Qt::CTRL | Qt::Key_M);
+    // 0 for none.
+    int shortcut = 0;
+    bool enabled = true;
+    bool checked = false;
+    bool checkable = false;
+    bool radio = false; // one of a group in a submenu, exactly one checked
+    std::vector<MenuEntry> submenu;
+};
+
+// The captions of the credit values in the right-button menu and in the
+// credit-value popup (which spaces them differently).
+QString creditValueCaption(int creditValue);
+QString creditValuePopupCaption(int creditValue);
+
+// The maximum bets the menu offers and their captions.
+inline constexpr int kMaximumBets[] = {15, 30, 45, 60};
+QString maximumBetCaption(int maximumBet);
+
+// Caption and shortcut of an item that is not a group member.
+QString commandCaption(MenuCommand command);
+int commandShortcut(MenuCommand command);
+
+} // namespace vexley
