@@ -1,0 +1,222 @@
+#include "ui/menu/dialogs/bills_in_form.h"
+
+#include "resources/builtin_fonts.h"
+#include "resources/builtin_resources.h"
+#include "ui/menu/dialogs/bevel_panel.h"
+#include "ui/menu/dialogs/button_press_sound.h"
+#include "ui/menu/dialogs/dialog_button.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vexley {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kLime(0, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kPanelGrey(192, 192, 192);
+
+const QSize kClientSize(277, 347);
+const QRect kBillPanel(6, 143, 265, 154);
+const QRect kButtonPanel(5, 301, 266, 42);
+const QPoint kPicturePlace(60, 26);
+
+// The two title words, each with the baseline its label gives it in the
+// design (the label's top plus the design face's ascent of 41 pixels). The
+// words are centred over the picture: the installed face is narrower than
+// the design's, and left-aligned words would sit off centre.
+struct TitleWord {
+    const char* text;
+    int baseline;
+};
+constexpr std::array<TitleWord, 2> kTitleWords{{{"INSERT", -3 + 41}, {"CREDITS", 30 + 41}}};
+
+// The bill buttons inside the bill panel, in the order of kBillValues.
+constexpr std::array<QPoint, kBillValues.size()> kBillPlaces{
+    {{11, 11}, {96, 11}, {180, 11}, {53, 49}, {138, 49}}};
+constexpr QSize kBillSize(75, 28);
+
+QFont titleFont() {
+    return gameFont(GameFace::ArialBlack, 37, true);
+}
+
+} // namespace
+
+TBillsInForm::TBillsInForm(std::function<void()> buttonSound, QWidget* parent)
+    : QDialog(parent), picture_(builtinBitmapPath(u"BillsIn")),
+      pressSound_(new ButtonPressSound(std::move(buttonSound), this)) {
+    setWindowTitle(QStringLiteral("Click on the Buttons to . . ."));
+    setFixedSize(kClientSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    buildBillPanel();
+    buildButtonPanel();
+    watchKeysOfChildren();
+    clear();
+}
+
+void TBillsInForm::buildBillPanel() {
+    auto* panel = new BevelPanel(kPanelGrey, Bevel::Lowered, Bevel::None, 2, this);
+    panel->setGeometry(kBillPanel);
+
+    const QFont billFont = gameFont(GameFace::ArialBlack, 16, true);
+    for (std::size_t i = 0; i < kBillValues.size(); ++i) {
+        auto* button = makeDialogButton(QStringLiteral("$ %1").arg(kBillValues[i]),
+                                        QRect(kBillPlaces[i], kBillSize), billFont, kGreen, panel);
+        connect(button, &QPushButton::clicked, this, [this, i] { feedBill(static_cast<int>(i)); });
+        billButtons_[i] = button;
+    }
+
+    readout_ = new BevelPanel(Qt::black, Bevel::Lowered, Bevel::None, 2, panel);
+    readout_->setGeometry(22, 87, 126, 34);
+    total_ = new QLabel(readout_);
+    total_->setGeometry(5, 4, 115, 25);
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total_->setFont(gameFont(GameFace::Readout, 24));
+
+    clearButton_ = makeDialogButton(QStringLiteral("Clear"), QRect(161, 90, 75, 28),
+                                    gameFont(GameFace::Arial, 16, true), kRed, panel);
+    connect(clearButton_, &QPushButton::clicked, this, &TBillsInForm::clear);
+
+    billSlot_ = new BevelPanel(Qt::black, Bevel::Lowered, Bevel::Raised, 1, panel);
+    billSlot_->setGeometry(16, 124, 234, 11);
+
+    for (QPushButton* button : billButtons_) {
+        pressSound_->watch(button);
+    }
+    pressSound_->watch(clearButton_);
+}
+
+void TBillsInForm::buildButtonPanel() {
+    auto* panel = new BevelPanel(kPanelGrey, Bevel::Lowered, Bevel::Raised, 1, this);
+    panel->setGeometry(kButtonPanel);
+    const QFont font = gameFont(GameFace::Arial, 16, true);
+
+    cancelButton_ =
+        makeDialogButton(QStringLiteral("Cancel"), QRect(11, 7, 121, 31), font, kRed, panel);
+    cancelButton_->setIcon(QIcon(builtinIconPath(u"cancel")));
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    okButton_ = makeDialogButton(QStringLiteral("OK"), QRect(137, 7, 121, 31), font, kGreen, panel);
+    okButton_->setIcon(QIcon(builtinIconPath(u"ok")));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    pressSound_->watch(cancelButton_);
+    pressSound_->watch(okButton_);
+}
+
+// Every control hands its keys to the dialog first (the dialog's own key
+// handling wins over a focused button's).
+void TBillsInForm::watchKeysOfChildren() {
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+        if (auto* button = qobject_cast<QPushButton*>(child); button && button != okButton_) {
+            button->setAutoDefault(false);
+        }
+    }
+}
+
+int TBillsInForm::takeDollars() {
+    return exec() == QDialog::Accepted ? acceptor_.amount() : 0;
+}
+
+QString TBillsInForm::totalText() const {
+    return total_->text();
+}
+
+QColor TBillsInForm::totalColour() const {
+    return total_->palette().color(QPalette::WindowText);
+}
+
+QColor TBillsInForm::billSlotColour() const {
+    return billSlot_->colour();
+}
+
+void TBillsInForm::showEvent(QShowEvent* event) {
+    clear();
+    okButton_->setFocus();
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !parentWidget()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void TBillsInForm::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawImage(kPicturePlace, picture_);
+    painter.setFont(titleFont());
+    const int centre = kPicturePlace.x() + picture_.width() / 2;
+    for (const TitleWord& word : kTitleWords) {
+        const QString text = QString::fromLatin1(word.text);
+        const QPoint start(centre - painter.fontMetrics().horizontalAdvance(text) / 2,
+                           word.baseline);
+        painter.setPen(kYellow);
+        painter.drawText(start + QPoint(0, 1), text);
+        painter.setPen(kGreen);
+        painter.drawText(start, text);
+    }
+}
+
+void TBillsInForm::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event->key())) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool TBillsInForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TBillsInForm::handleKey(int key) {
+    using Kind = BillKeyCommand::Kind;
+    const BillKeyCommand command = billKeyCommand(key);
+    switch (command.kind) {
+    case Kind::Bill:
+        feedBill(command.billIndex);
+        return true;
+    case Kind::Clear:
+        clear();
+        return true;
+    case Kind::Ok:
+        accept();
+        return true;
+    case Kind::Cancel:
+        reject();
+        return true;
+    case Kind::None:
+        break;
+    }
+    return false;
+}
+
+void TBillsInForm::feedBill(int index) {
+    acceptor_.feed(kBillValues.at(static_cast<std::size_t>(index)));
+    showTotal();
+}
+
+void TBillsInForm::clear() {
+    acceptor_.reset();
+    showTotal();
+}
+
+void TBillsInForm::showTotal() {
+    total_->setText(acceptor_.totalText());
+    QPalette palette = total_->palette();
+    palette.setColor(QPalette::WindowText, acceptor_.hasMoney() ? kLime : kRed);
+    total_->setPalette(palette);
+    billSlot_->setColour(acceptor_.hasMoney() ? kGreen : QColor(Qt::black));
+}
+
+} // namespace vexley
