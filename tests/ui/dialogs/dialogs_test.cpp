@@ -1,0 +1,198 @@
+// The dialogs on an offscreen display: what they list, how they page and
+// close, the sounds of their buttons, and that their text fits. With
+// VEXLEY_DIALOG_SHOTS set to a folder, each look test also saves its dialog
+// there as a PNG for a person to inspect.
+
+#include "engine/pay_tables.h"
+#include "resources/builtin_fonts.h"
+#include "session_fixture.h"
+#include "ui/game/dialogs/about_box.h"
+#include "ui/game/dialogs/game_help.h"
+#include "ui/game/dialogs/statistics_page.h"
+#include "ui/game/dialogs/strategy_table_dialog.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vexley {
+namespace {
+
+using test::SessionPlace;
+
+void saveShot(QWidget& widget, const QString& name) {
+    const QByteArray folder = qgetenv("VEXLEY_DIALOG_SHOTS");
+    if (!folder.isEmpty()) {
+        widget.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
+    }
+}
+
+// Text of a label as rich text lays it out at the label's width: the height
+// it needs.
+int neededHeight(const QLabel& label) {
+    return label.heightForWidth(label.width());
+}
+
+class DialogTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { installFontSubstitutions(); }
+    void SetUp() override { session = place.makeSession(); }
+
+    QStringList sounds() const { return place.sound.events; }
+
+    SessionPlace place;
+    std::unique_ptr<TCorvishSession> session;
+};
+
+// --- Strategy table ---------------------------------------------------------
+
+TEST_F(DialogTest, StrategyTableListsTheTableInForce) {
+    TStrategyTable dialog(*session);
+    dialog.fill(StrategyGame::JacksOrBetter, false);
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Jacks or Better (8/5)");
+    ASSERT_EQ(dialog.list()->count(), 45);
+    EXPECT_TRUE(dialog.list()->item(22)->text().startsWith("   23   AKQJ "));
+    EXPECT_TRUE(dialog.list()->selectedItems().isEmpty());
+
+    dialog.fill(StrategyGame::BonusDeluxe, true);
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Bonus Deluxe (8/5)");
+    ASSERT_EQ(dialog.list()->count(), 47);
+    EXPECT_EQ(dialog.list()->item(46)->text(),
+              "   47   " + QStringLiteral("Redraw").leftJustified(33) + "    0.3211");
+}
+
+TEST_F(DialogTest, StrategyTableLineFitsBesideTheScrollBar) {
+    TStrategyTable dialog(*session);
+    dialog.fill(StrategyGame::BonusDeluxe, false);
+    dialog.show();
+    QListWidget* list = dialog.list();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect text = list->fontMetrics().boundingRect(list->item(row)->text());
+        ASSERT_LE(text.width() + 2 * 3, list->viewport()->width()) << row;
+    }
+    // Whole rows only: the list ends on a row boundary.
+    const int rowHeight = list->visualItemRect(list->item(0)).height();
+    EXPECT_EQ(list->viewport()->height() % rowHeight, 0);
+    saveShot(dialog, "strategy-table");
+}
+
+TEST_F(DialogTest, StrategyLegendKeepsTheSelectionInViewAndHidesOnClick) {
+    TStrategyTable dialog(*session);
+    dialog.fill(StrategyGame::JacksOrBetter, true);
+    dialog.show();
+    QListWidget* list = dialog.list();
+    const int fullHeight = list->height();
+    list->setCurrentRow(40);
+    list->scrollToTop();
+
+    QTest::mouseClick(dialog.legendButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.legend()->isVisible());
+    EXPECT_LT(list->geometry().bottom(), dialog.legend()->geometry().top());
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(40))));
+    EXPECT_EQ(sounds(), QStringList{"Snd12"});
+    saveShot(dialog, "strategy-table-legend");
+
+    QTest::mouseClick(dialog.legend(), Qt::LeftButton, {}, QPoint(60, 60));
+    EXPECT_FALSE(dialog.legend()->isVisible());
+    EXPECT_EQ(list->height(), fullHeight);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(40))));
+    EXPECT_EQ(sounds(), (QStringList{"Snd12", "Snd5"}));
+}
+
+// --- Statistics page --------------------------------------------------------
+
+TEST_F(DialogTest, StatisticsPageOpensOnTheCurrentGameAndResetClears) {
+    countRound(session->Stats, game::JacksOrBetter);
+    countRound(session->Stats, game::BonusDeluxe);
+    session->Stats.creditsBet(game::BonusDeluxe) = 3;
+    session->Stats.handsByCategory(game::BonusDeluxe, 0) = 2;
+    session->Stats.handsByCategory(game::BonusDeluxe, category::Flush) = 1;
+    session->Stats.creditsWonByCategory(game::BonusDeluxe, category::Flush) = 6;
+    session->LastGame = game::BonusDeluxe;
+
+    TTableBuilderForm page(*session);
+    page.show();
+    EXPECT_EQ(page.model().shownGame, game::BonusDeluxe);
+    EXPECT_TRUE(page.gameButton(game::BonusDeluxe)->isChecked());
+    EXPECT_TRUE(page.gameButton(game::JacksOrBetter)->isEnabled());
+    EXPECT_FALSE(page.gameButton(game::DeucesWild)->isEnabled());
+    saveShot(page, "statistics-page");
+
+    QTest::mouseClick(page.gameButton(game::JacksOrBetter), Qt::LeftButton);
+    EXPECT_EQ(page.model().shownGame, game::JacksOrBetter);
+    EXPECT_EQ(page.windowTitle(), "Current Session Statistics for Jacks or Better");
+
+    QTest::mouseClick(page.resetButton(), Qt::LeftButton);
+    EXPECT_EQ(session->Stats.sessionRounds(), 0);
+    EXPECT_EQ(session->Stats.sessionCreditsWon(), 0);
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_EQ(sounds(), (QStringList{"Snd12", "Snd12"}));
+}
+
+// --- Game help --------------------------------------------------------------
+
+TEST_F(DialogTest, GameHelpPagesAndTitle) {
+    session->LastGame = game::BonusDeluxe;
+    TGameHelpForm help(*session);
+    help.show();
+    EXPECT_EQ(help.windowTitle(), "Bonus Deluxe Poker Help");
+    EXPECT_EQ(help.currentPage(), 0);
+    EXPECT_EQ(help.previousButton(0), nullptr);
+    EXPECT_EQ(help.nextButton(2), nullptr);
+
+    QTest::mouseClick(help.nextButton(0), Qt::LeftButton);
+    QTest::mouseClick(help.nextButton(1), Qt::LeftButton);
+    EXPECT_EQ(help.currentPage(), 2);
+    QTest::mouseClick(help.previousButton(2), Qt::LeftButton);
+    EXPECT_EQ(help.currentPage(), 1);
+    EXPECT_EQ(help.focusWidget(), help.previousButton(1));
+    EXPECT_EQ(sounds(), (QStringList{"Snd12", "Snd12", "Snd12"}));
+
+    QTest::keyClick(&help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+}
+
+TEST_F(DialogTest, GameHelpTextFitsEveryPage) {
+    session->LastGame = game::JacksOrBetter;
+    TGameHelpForm help(*session);
+    help.show();
+    for (int page = 0; page < TGameHelpForm::kPageCount; ++page) {
+        QWidget* sheet = help.exitButton(page)->parentWidget();
+        for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+            if (label->wordWrap()) {
+                EXPECT_LE(neededHeight(*label), label->height()) << "page " << page + 1;
+                EXPECT_LT(label->geometry().bottom(), help.exitButton(page)->geometry().top());
+            }
+        }
+        saveShot(help, QStringLiteral("game-help-%1").arg(page + 1));
+        if (help.nextButton(page) != nullptr) {
+            QTest::mouseClick(help.nextButton(page), Qt::LeftButton);
+        }
+    }
+}
+
+// --- About box ----------------------------------------------------------------
+
+TEST_F(DialogTest, AboutBoxClosesOnOkWithAClick) {
+    TAboutBox about(*session);
+    about.show();
+    saveShot(about, "about");
+    QTest::mouseClick(about.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(sounds(), QStringList{"Snd12"});
+
+    about.show();
+    QTest::keyClick(about.focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(about.isVisible());
+}
+
+} // namespace
+} // namespace vexley
