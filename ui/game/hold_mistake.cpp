@@ -18,8 +18,4 @@ DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bo
     return result;
 }
 
-QString formatExpectedValue(double value) {
-    return QString::number(value, 'f', 4);
-}
-
 } // namespace vexley

@@ -34,8 +34,4 @@ inline bool isHoldMistake(std::uint8_t playerHeldBits, const DealtHandAdvice& ad
     return (playerHeldBits & 0x1F) != (advice.heldBits & 0x1F);
 }
 
-// An expected value as the mistake panel shows it: at least one integer
-// digit and exactly four decimals ("18.4255", "0.6000").
-QString formatExpectedValue(double value);
-
 } // namespace vexley

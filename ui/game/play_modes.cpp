@@ -2,6 +2,7 @@
 
 #include "engine/statistics.h"
 #include "session/corvish_session.h"
+#include "session/number_format.h"
 #include "ui/game/bet_split.h"
 
 namespace vexley {
