@@ -3,21 +3,25 @@
 // VEXLEY_DIALOG_SHOTS set to a folder, each look test also saves its dialog
 // there as a PNG for a person to inspect.
 
+#include "engine/card_text.h"
 #include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
 #include "session_fixture.h"
 #include "ui/game/dialogs/about_box.h"
 #include "ui/game/dialogs/game_help.h"
+#include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/dialogs/statistics_page.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -177,6 +181,38 @@ TEST_F(DialogTest, GameHelpTextFitsEveryPage) {
             QTest::mouseClick(help.nextButton(page), Qt::LeftButton);
         }
     }
+}
+
+// --- Hand analysis ----------------------------------------------------------
+
+TEST_F(DialogTest, HandAnalysisShowsThePlayersHoldWithNothingCut) {
+    HandAnalysisRequest request;
+    request.gameId = game::BonusDeluxe;
+    request.payTable = payTableFor(game::BonusDeluxe, false);
+    request.dealt = *parseHand(std::string_view("Qh Jh 9h 4c 4d")).value;
+    request.playerHeld = 0x18; // the low pair
+    request.advisedHeld = 0x18;
+    request.bets = {5, 5, 5};
+    HandAnalysisDialog dialog(*session, request);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Hand Analysis: Bonus Deluxe (8/6)");
+
+    QTableWidget* table = dialog.table();
+    ASSERT_EQ(table->rowCount(), 32);
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+    const QRect playerRow = table->visualItemRect(table->item(dialog.model().playerRow, 0));
+    EXPECT_TRUE(table->viewport()->rect().contains(playerRow));
+    for (int c = 0; c < table->columnCount(); ++c) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* item = table->item(r, c);
+            const int textWidth = QFontMetrics(item->font()).horizontalAdvance(item->text());
+            ASSERT_LE(textWidth + 8, table->columnWidth(c)) << item->text().toStdString();
+        }
+    }
+    saveShot(dialog, "hand-analysis");
+    QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(sounds(), QStringList{"Snd12"});
 }
 
 // --- About box ----------------------------------------------------------------
