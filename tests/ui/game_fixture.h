@@ -105,6 +105,9 @@ class RecordingView final : public GameView {
     void closeScreen() override { ++closeCalls; }
     void minimizeApplication() override { ++minimized; }
     void showStrategyTable() override { ++strategyTables; }
+    void showHandAnalysis(const HandAnalysisRequest& request) override {
+        handAnalyses.push_back(request);
+    }
     bool chooseBackgroundColour() override { return backgroundChoice; }
     void choosePaysPanelColour() override { ++paysPanelDialogs; }
     void showError(const QString& message) override { errors << message; }
@@ -138,6 +141,7 @@ class RecordingView final : public GameView {
     int closeCalls = 0;
     int minimized = 0;
     int strategyTables = 0;
+    std::vector<HandAnalysisRequest> handAnalyses;
     int composed = 0;
     int cleared = 0;
     int paysPanelDialogs = 0;

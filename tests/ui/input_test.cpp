@@ -108,10 +108,12 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
         std::string gameOver;
     };
     const std::vector<Case> cases{
-        {0, "Insert Bills...|Strategy Table...|Statistics Page(off)|-|Fast Credits|&Sound*|"
+        {0, "Insert Bills...|Strategy Table...|Hand Analysis...(off)|Statistics Page(off)|-|"
+            "Fast Credits|&Sound*|"
             "Playing Modes|Change to: 9/6 PayTable|Background Color...|Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
-        {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|-|Fast Credits|&Sound*|"
+        {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|Hand Analysis...(off)|-|"
+            "Fast Credits|&Sound*|"
             "Change to: 8/5 PayTable|Playing Modes|Background Color...|Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
     };
@@ -137,6 +139,63 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
             EXPECT_TRUE(e.enabled) << e.caption.toStdString();
         }
     }
+}
+
+TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
+    open(kNormal);
+    const auto enabled = [&] {
+        for (const PopupEntry& e : game->PopMenuPopup()) {
+            if (e.item == PopupItem::HandAnalysis) {
+                return e.enabled;
+            }
+        }
+        ADD_FAILURE() << "no Hand Analysis item";
+        return false;
+    };
+    PopupItem byKey = PopupItem::Separator;
+    ASSERT_TRUE(popupItemForShortcut(gameKeyFromQt(Qt::Key_F8), byKey));
+    EXPECT_EQ(byKey, PopupItem::HandAnalysis);
+
+    // The restored last round was not dealt here: nothing to analyse.
+    EXPECT_FALSE(enabled());
+    log.clear();
+    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    EXPECT_TRUE(view->handAnalyses.empty());
+    EXPECT_EQ(log.joined(), "");
+
+    nextDeal("7h 7d 7c 7s 2h", "Kd 9c");
+    keys(vkey::Control, 3); // one coin on each hand
+    EXPECT_FALSE(enabled()); // betting: the cards are face down
+    key(vkey::Space);
+    ASSERT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_TRUE(enabled());
+    key(vkey::Z);
+    key(vkey::X);
+    key(vkey::C);
+    log.clear();
+    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    EXPECT_EQ(log.joined(), "Snd5");
+    ASSERT_EQ(view->handAnalyses.size(), 1u);
+    const HandAnalysisRequest& dealt = view->handAnalyses.back();
+    EXPECT_EQ(dealt.dealt, hand("7h 7d 7c 7s 2h"));
+    EXPECT_EQ(dealt.playerHeld, 0x07);
+    EXPECT_EQ(dealt.advisedHeld, 0x1F); // a pat four of a kind
+    EXPECT_EQ(dealt.bets, (std::array<std::int32_t, kHandCount>{1, 1, 1}));
+    EXPECT_EQ(dealt.payTable, game->record().payTable);
+
+    // At game over it still describes the dealt hand, under the pay table it
+    // was played with, even after the table is switched.
+    key(vkey::Space);
+    ASSERT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_TRUE(enabled());
+    const PayTable played = game->record().payTable;
+    game->PopMenuItemClick(PopupItem::AltPayTable);
+    ASSERT_NE(game->record().payTable, played);
+    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    ASSERT_EQ(view->handAnalyses.size(), 2u);
+    EXPECT_EQ(view->handAnalyses.back().dealt, hand("7h 7d 7c 7s 2h"));
+    EXPECT_EQ(view->handAnalyses.back().playerHeld, 0x07);
+    EXPECT_EQ(view->handAnalyses.back().payTable, played);
 }
 
 TEST_F(Input, ThePayTableSwitchFollowsTheSavedFlag) {

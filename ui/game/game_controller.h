@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vexley {
@@ -112,6 +113,9 @@ class GameController {
     bool mistakePanelShown() const { return mistakePanelShown_; }
     bool winPictureShown() const { return winPictureShown_; }
     bool popupEnabled() const { return popupEnabled_; }
+    // The Hand Analysis can be asked for: a round was dealt on this screen
+    // and its cards are up for holding or the round is over.
+    bool handAnalysisAvailable() const;
     // A command that may wait is running.
     bool commandRunning() const { return running_ > 0; }
     const pokerSession& record() const { return record_; }
@@ -126,6 +130,7 @@ class GameController {
     void enterRestoring();
     void enterDealt();
     void enterDrawing();
+    void keepDealtRound();
 
     void animationPause();
     void flipHold(int position);
@@ -178,6 +183,9 @@ class GameController {
     int running_ = 0;      // commands in progress (a wait lets others in)
     int dealRevealed_ = 0; // hand 0's cards turned so far by the deal
     DealtHandAdvice lastAdvice_;
+    // The dealt hand, the bets, the pay table and the advice of the round
+    // last dealt on this screen, for the Hand Analysis.
+    std::optional<HandAnalysisRequest> dealtRound_;
 };
 
 } // namespace vexley

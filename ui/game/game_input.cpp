@@ -185,6 +185,9 @@ std::vector<PopupEntry> GameController::PopMenuPopup() const {
         case PopupItem::StatisticsPage:
             entry.enabled = over && session_.Stats.creditsBet(parameters_.gameId) > 0;
             break;
+        case PopupItem::HandAnalysis:
+            entry.enabled = handAnalysisAvailable();
+            break;
         case PopupItem::Sound:
             entry.checked = session_.Sound;
             break;
@@ -239,6 +242,14 @@ void GameController::PopMenuItemClick(PopupItem item) {
             session_.PlayEffect(effect::Action);
         }
         view_.showStrategyTable();
+        break;
+    case PopupItem::HandAnalysis:
+        if (handAnalysisAvailable()) {
+            session_.PlayEffect(effect::Action);
+            HandAnalysisRequest request = *dealtRound_;
+            request.playerHeld = record_.held.bits();
+            view_.showHandAnalysis(request);
+        }
         break;
     case PopupItem::StatisticsPage:
         if (over && session_.Stats.creditsBet(parameters_.gameId) > 0) {
@@ -314,6 +325,11 @@ void GameController::PopMenuItemClick(PopupItem item) {
     case PopupItem::PlayingModes:
         break;
     }
+}
+
+bool GameController::handAnalysisAvailable() const {
+    return dealtRound_.has_value() &&
+           (roundState_ == RoundState::Dealt || roundState_ == RoundState::GameOver);
 }
 
 void GameController::toggleAltPayTable() {

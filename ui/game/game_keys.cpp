@@ -49,6 +49,9 @@ KeyAction keyAction(int virtualKey, GamePage page, bool holdPhase) {
 }
 
 int gameKeyFromQt(int qtKey) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F10) {
+        return vkey::F1 + (qtKey - Qt::Key_F1);
+    }
     switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

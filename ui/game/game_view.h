@@ -11,6 +11,7 @@
 
 #include "engine/card.h"
 #include "ui/game/game_keys.h"
+#include "ui/game/hand_analysis_request.h"
 #include "ui/game/pay_figures.h"
 
 #include <QColor>
@@ -143,6 +144,9 @@ class GameView {
     // The strategy table dialog for the game and table in use; the round has
     // already played the game's click, so the dialog adds no sound of its own.
     virtual void showStrategyTable() = 0;
+    // The Hand Analysis dialog for the round's dealt hand; the round has
+    // already played the menu's click.
+    virtual void showHandAnalysis(const HandAnalysisRequest& request) = 0;
     // The colour dialogs; true when the player chose a new colour, which
     // the screen has then taken (background) or applied to the win panels
     // (pays panel).

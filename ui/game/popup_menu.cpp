@@ -12,10 +12,11 @@ struct ItemText {
     int shortcut;
 };
 
-constexpr std::array<ItemText, 17> kItems{{
+constexpr std::array<ItemText, 18> kItems{{
     {PopupItem::Separator, "-", shortcut::None},
     {PopupItem::InsertBills, "Insert Bills...", shortcut::F2},
     {PopupItem::StrategyTable, "Strategy Table...", shortcut::F9},
+    {PopupItem::HandAnalysis, "Hand Analysis...", shortcut::F8},
     {PopupItem::StatisticsPage, "Statistics Page", shortcut::F10},
     {PopupItem::FastCredits, "Fast Credits", shortcut::F3},
     {PopupItem::Sound, "&Sound", shortcut::F4},
@@ -41,21 +42,27 @@ const ItemText& textOf(PopupItem item) {
     return kItems[0];
 }
 
-constexpr std::array<PopupItem, 16> kJacksOrBetterOrder{
-    PopupItem::InsertBills,    PopupItem::StrategyTable, PopupItem::StatisticsPage,
-    PopupItem::Separator,      PopupItem::FastCredits,   PopupItem::Sound,
-    PopupItem::PlayingModes,   PopupItem::AltPayTable,   PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor, PopupItem::Separator,     PopupItem::Help,
-    PopupItem::About,          PopupItem::Separator,     PopupItem::Minimize,
+constexpr std::array<PopupItem, 17> kJacksOrBetterOrder{
+    PopupItem::InsertBills,    PopupItem::StrategyTable,
+    PopupItem::HandAnalysis,   PopupItem::StatisticsPage,
+    PopupItem::Separator,      PopupItem::FastCredits,
+    PopupItem::Sound,          PopupItem::PlayingModes,
+    PopupItem::AltPayTable,    PopupItem::BackgroundColor,
+    PopupItem::PaysPanelColor, PopupItem::Separator,
+    PopupItem::Help,           PopupItem::About,
+    PopupItem::Separator,      PopupItem::Minimize,
     PopupItem::Close,
 };
 
-constexpr std::array<PopupItem, 16> kBonusDeluxeOrder{
-    PopupItem::InsertBills,    PopupItem::StatisticsPage, PopupItem::StrategyTable,
-    PopupItem::Separator,      PopupItem::FastCredits,    PopupItem::Sound,
-    PopupItem::AltPayTable,    PopupItem::PlayingModes,   PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor, PopupItem::Separator,      PopupItem::Help,
-    PopupItem::About,          PopupItem::Separator,      PopupItem::Minimize,
+constexpr std::array<PopupItem, 17> kBonusDeluxeOrder{
+    PopupItem::InsertBills,    PopupItem::StatisticsPage,
+    PopupItem::StrategyTable,  PopupItem::HandAnalysis,
+    PopupItem::Separator,      PopupItem::FastCredits,
+    PopupItem::Sound,          PopupItem::AltPayTable,
+    PopupItem::PlayingModes,   PopupItem::BackgroundColor,
+    PopupItem::PaysPanelColor, PopupItem::Separator,
+    PopupItem::Help,           PopupItem::About,
+    PopupItem::Separator,      PopupItem::Minimize,
     PopupItem::Close,
 };
 

@@ -16,6 +16,7 @@ enum class PopupItem {
     Separator,
     InsertBills,
     StrategyTable,
+    HandAnalysis,
     StatisticsPage,
     FastCredits,
     Sound,
@@ -43,6 +44,7 @@ inline constexpr int F4 = 115;
 inline constexpr int F5 = 116;
 inline constexpr int F6 = 117;
 inline constexpr int F7 = 118;
+inline constexpr int F8 = 119;
 inline constexpr int F9 = 120;
 inline constexpr int F10 = 121;
 inline constexpr int ControlM = 16461;

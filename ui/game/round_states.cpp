@@ -34,6 +34,7 @@ void GameController::SetRoundState(RoundState state) {
 void GameController::enterBetting() {
     countRound(session_.Stats, parameters_.gameId);
     handDealt_ = false;
+    dealtRound_.reset();
     view_.showGameOver(false);
 
     if (winPictureShown_) {
@@ -137,6 +138,7 @@ void GameController::enterDealt() {
     session_.ShowButtonPage(kHoldingPage);
 
     dealtCategory_ = record_.evaluateDealtHand();
+    keepDealtRound();
     if (session_.AutoHold) {
         applyAutoHold();
     }
@@ -151,6 +153,22 @@ void GameController::enterDealt() {
     handDealt_ = true;
     setCursorHidden(false);
     setPopup(true);
+}
+
+void GameController::keepDealtRound() {
+    HandAnalysisRequest round;
+    round.gameId = parameters_.gameId;
+    round.altPayTable = record_.altPayTable;
+    round.dealt = record_.hands[0].cards();
+    round.advisedHeld =
+        adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable)
+            .heldBits;
+    for (int h = 0; h < kHandCount; ++h) {
+        round.bets[static_cast<std::size_t>(h)] =
+            record_.hands[h].active ? record_.hands[h].bet : 0;
+    }
+    round.payTable = record_.payTable;
+    dealtRound_ = round;
 }
 
 void GameController::enterDrawing() {
