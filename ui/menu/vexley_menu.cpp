@@ -418,7 +418,7 @@ void TVexleyMenu::setBannerText(const QString& text) {
 void TVexleyMenu::startBanner() {
     banner_->start();
     banner_->show();
-    banner_->raise();
+    infoLine_->stackUnder(banner_);
 }
 
 void TVexleyMenu::stopBanner() {

@@ -92,8 +92,10 @@ void MenuTest::open() {
     SessionFiles files;
     files.settingsFile = settingsPath().toStdString();
     files.schemesFolder = dir_.filePath(QStringLiteral("Schemes"));
-    session_ = std::make_unique<TCorvishSession>(files, pause, sound);
+    dialogs.showError = [this](const QString& message) { errors << message; };
+    session_ = std::make_unique<TCorvishSession>(files, pause, sound, dialogs);
     MenuWindowHooks hooks;
+    hooks.menuHelp = menuHelp;
     hooks.showError = [this](const QString& message) { errors << message; };
     menu_ = std::make_unique<TVexleyMenu>(*session_, launcher, hooks);
     menu_->show();

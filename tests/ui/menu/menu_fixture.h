@@ -24,10 +24,16 @@ namespace vexley::test {
 
 class RecordingPause final : public PauseService {
   public:
-    void pause(int ms) override { pauses.push_back(ms); }
+    void pause(int ms) override {
+        pauses.push_back(ms);
+        if (onPause) {
+            onPause(ms);
+        }
+    }
     bool escapePressed() override { return false; }
     void processPendingEvents() override {}
     std::vector<int> pauses;
+    std::function<void(int)> onPause;
 };
 
 class RecordingSound final : public SoundSink {
@@ -66,6 +72,10 @@ class MenuTest : public ::testing::Test {
                    const std::map<QString, QByteArray>& files = {});
     // Makes the session and the menu window.
     void open();
+    // The dialogs the session opens; set before open().
+    SessionDialogs dialogs;
+    // Called when the menu help opens; set before open().
+    std::function<void()> menuHelp;
 
     TCorvishSession& session() { return *session_; }
     TVexleyMenu& menu() { return *menu_; }

@@ -122,17 +122,81 @@ TEST_F(MenuTest, AGameScreenThatFailsToOpenStillBringsTheMenuBack) {
 
 TEST_F(MenuTest, ASlotWithoutAGameScreenSaysSoAndChangesNothingElse) {
     open();
+    // While the slot is pressed it shows one pixel right and down.
+    QImage pressed;
+    pause.onPause = [&](int ms) {
+        if (ms == 200) {
+            pressed = controller().logoBox().image();
+        }
+    };
     QTest::mouseClick(menu().logoBoxWidget(), Qt::LeftButton, {}, menu::slotRect(3).center());
     EXPECT_TRUE(launcher.played.empty());
     EXPECT_EQ(session().LastGame, 3);
     EXPECT_TRUE(pickerAround(controller().logoBox().image(), 3));
     EXPECT_EQ(pause.pauses, (std::vector<int>{25, 200, 25}));
+    const QImage& released = controller().logoBox().image();
+    const QRect slot = menu::slotRect(3);
+    EXPECT_EQ(pressed.copy(slot.translated(1, 1)), released.copy(slot));
+    EXPECT_NE(pressed.copy(slot), released.copy(slot));
+    LogoBox fresh;
+    fresh.setLook(controller().look().logos, controller().look().picker, false, Qt::yellow);
+    fresh.repaint(3);
+    EXPECT_EQ(released, fresh.image());
     EXPECT_EQ(menu().infoLine()->text(), comingSoonText("Deuces Wild"));
     EXPECT_TRUE(menu().isVisible());
     EXPECT_TRUE(menu().timerRunning());
     EXPECT_TRUE(menu().hooksInstalled());
     EXPECT_FALSE(controller().busy());
     EXPECT_EQ(session().Credits, 150);
+}
+
+TEST_F(MenuTest, InsertingCreditsGivesBackTheHooksAndTurnsTheInfoLineYellow) {
+    writeSettings({"Credits=0", "CreditValue=0"});
+    dialogs.insertCredits = [this] {
+        EXPECT_FALSE(menu().hooksInstalled());
+        return 5;
+    };
+    open();
+    EXPECT_EQ(menu().infoLine()->text(), noCreditsInfoText());
+    EXPECT_EQ(controller().infoColour(), kRed);
+    QTest::mouseClick(menu().creditMeterWidget(), Qt::LeftButton);
+    EXPECT_EQ(session().Credits, 100);
+    EXPECT_EQ(menu().infoLine()->text(), creditsInfoText());
+    EXPECT_EQ(controller().infoColour(), kYellow);
+    EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$5.00");
+    EXPECT_TRUE(menu().hooksInstalled());
+}
+
+TEST_F(MenuTest, TheMenuHelpStopsTheTimerAndStopsTheBanner) {
+    int shown = 0;
+    menuHelp = [&] {
+        ++shown;
+        EXPECT_FALSE(menu().timerRunning());
+        EXPECT_FALSE(menu().hooksInstalled());
+        EXPECT_FALSE(controller().bannerRunning());
+    };
+    open();
+    for (int tick = 0; tick < 12; ++tick) {
+        controller().timerTick();
+    }
+    ASSERT_TRUE(controller().bannerRunning());
+    QTest::mouseClick(menu().helpButton(), Qt::LeftButton);
+    QTest::keyClick(&menu(), Qt::Key_F1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(menu().timerRunning());
+    EXPECT_TRUE(menu().hooksInstalled());
+    EXPECT_TRUE(menu().infoLine()->isVisibleTo(&menu()));
+}
+
+TEST_F(MenuTest, ASavedSchemeWithADamagedPictureStartsWithTheBuiltInLook) {
+    addScheme("Damaged", {"ExitPnlClr=65280"}, {{"Games.bmp", QByteArray("BM truncated")}});
+    writeSettings({"SchemeName=Damaged"});
+    open();
+    EXPECT_EQ(session().SchemeName(), "default");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("Games.bmp"));
+    EXPECT_EQ(menu().exitPanel()->colour(), QColor(128, 0, 0));
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 0));
 }
 
 TEST_F(MenuTest, ChangingTheCreditValueDropsCreditsThatMakeNoWholeCredit) {
@@ -315,6 +379,18 @@ TEST_F(MenuTest, ExitClosesTheWindow) {
     QTest::keyClick(&menu(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(menu().isVisible());
     EXPECT_EQ(sound.played, QStringList{"Snd12"});
+}
+
+TEST(CreditValuePictureTest, ASchemePictureTooSmallForItsCellsLeavesTheRestBlack) {
+    QImage values(89, 100, QImage::Format_RGB32);
+    values.fill(Qt::green);
+    const QImage quarter = creditValuePicture(values, 1); // rows 68..122: 32 inside
+    EXPECT_EQ(quarter.size(), QSize(89, 55));
+    EXPECT_EQ(quarter.pixelColor(88, 31), QColor(Qt::green));
+    EXPECT_EQ(quarter.pixelColor(88, 32), QColor(Qt::black));
+    const QImage dollar = creditValuePicture(values, 2); // rows 141..195: none inside
+    EXPECT_EQ(dollar.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(creditValuePicture(QImage(), 0).pixelColor(44, 27), QColor(Qt::black));
 }
 
 } // namespace
