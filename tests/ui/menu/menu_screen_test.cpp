@@ -225,15 +225,24 @@ TEST_F(MenuTest, ChangingTheCreditValueDropsCreditsThatMakeNoWholeCredit) {
 
 TEST_F(MenuTest, StatisticsAndCashOutAreEnabledOnlyWhenTheyHaveSomethingToDo) {
     writeSettings({"Credits=0"});
+    int statisticsShown = 0;
+    dialogs.statistics = [&] {
+        EXPECT_FALSE(menu().hooksInstalled());
+        ++statisticsShown;
+    };
     open();
     EXPECT_FALSE(popupAction("Statistics Page...")->isEnabled());
     EXPECT_FALSE(popupAction("Cash &Out")->isEnabled());
     QTest::keyClick(&menu(), Qt::Key_F10);
+    EXPECT_EQ(statisticsShown, 0);
 
     countRound(session().Stats, 2);
     session().Credits = 5;
     EXPECT_TRUE(popupAction("Statistics Page...")->isEnabled());
     EXPECT_TRUE(popupAction("Cash &Out")->isEnabled());
+    QTest::keyClick(&menu(), Qt::Key_F10);
+    EXPECT_EQ(statisticsShown, 1);
+    EXPECT_TRUE(menu().hooksInstalled());
 
     choose("Cash &Out");
     EXPECT_EQ(session().Credits, 0);
