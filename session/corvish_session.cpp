@@ -137,6 +137,7 @@ void TCorvishSession::LoadSettings() {
     FastCredits = file.readBool(kMenu, "FastCredits", false);
     AutoHold = file.readBool(kMenu, "AutoHold", true);
     ShowMistakes = file.readBool(kMenu, "ShowMistakes", false);
+    PerfectPlay = file.readBool(kMenu, "PerfectPlay", false);
     savedSchemeName_ = QString::fromStdString(file.readString(kMenu, "SchemeName", "default"));
     MaximumBet = file.readInteger(kMenu, "MaximumBet", kDefaultMaximumBet);
     Bet1PerHand = file.readBool(kMenu, "Bet1PerHand", true);
@@ -176,6 +177,7 @@ void TCorvishSession::SaveSettings() {
     file.writeBool(kMenu, "FastCredits", FastCredits);
     file.writeBool(kMenu, "AutoHold", AutoHold);
     file.writeBool(kMenu, "ShowMistakes", ShowMistakes);
+    file.writeBool(kMenu, "PerfectPlay", PerfectPlay);
     file.writeString(kMenu, "SchemeName", SchemeName().toStdString());
     file.writeInteger(kMenu, "MaximumBet", MaximumBet);
     file.writeBool(kMenu, "Bet1PerHand", Bet1PerHand);

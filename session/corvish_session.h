@@ -149,6 +149,9 @@ class TCorvishSession {
     vexley::Stats Stats;
     bool AutoHold = true;
     bool ShowMistakes = false;
+    // The advisor of Auto Hold and Show Mistakes: the exact best hold for the
+    // round as bet instead of the strategy table.
+    bool PerfectPlay = false;
     bool FastCredits = false;
     bool DealReady = false;
     bool Sound = true;

@@ -3,8 +3,12 @@
 namespace vexley {
 
 void valueRound(RoundRecord& record, const ExactAnalyzer* analyzer) {
-    const RoundValuation value(record.dealt, payTableFor(record.gameId, record.altPayTable),
-                               record.bets, analyzer);
+    applyValuation(record,
+                   RoundValuation(record.dealt, payTableFor(record.gameId, record.altPayTable),
+                                  record.bets, analyzer));
+}
+
+void applyValuation(RoundRecord& record, const RoundValuation& value) {
     record.bestMask = value.bestHold();
     record.ownExpected = value.expectedWin(record.heldMask);
     record.bestExpected = value.bestExpectedWin();

@@ -37,7 +37,10 @@ struct RoundRecord {
 };
 
 // Fills the valuation fields of `record` (best hold, both expected wins and
-// the variance) for its dealt cards, bets, pay table and held cards.
+// the variance of its held cards) from the valuation of its dealt round.
+void applyValuation(RoundRecord& record, const RoundValuation& value);
+
+// The same, valuing the round's dealt cards, bets and pay table first.
 void valueRound(RoundRecord& record, const ExactAnalyzer* analyzer = nullptr);
 
 } // namespace vexley

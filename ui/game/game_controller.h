@@ -8,6 +8,8 @@
 // display.
 
 #include "engine/poker_session.h"
+#include "strategy/round_value.h"
+#include "strategy/trainer_link.h"
 #include "ui/game/card_source.h"
 #include "ui/game/game_keys.h"
 #include "ui/game/game_parameters.h"
@@ -96,6 +98,14 @@ class GameController {
 
     void toggleAltPayTable();
 
+    // --- The trainer --------------------------------------------------------
+    // Records every finished round and opens the trainer's windows; without
+    // one the trainer's menu items are disabled. Must outlive the controller.
+    void setTrainer(TrainerLink* trainer) { trainer_ = trainer; }
+    // The advisor of Auto Hold and Show Mistakes: the strategy table, or the
+    // exact best hold for the round as bet (Perfect Play).
+    void chooseAdvisor(bool perfectPlay);
+
     // --- What the round holds ---------------------------------------------
     RoundState roundState() const { return roundState_; }
     std::int32_t CurrentBet() const { return currentBet_; }
@@ -149,6 +159,8 @@ class GameController {
     void closeRequest();
     void startDraw(bool pressDraw);
     void saveLastRound();
+    unsigned advisedHoldBits();
+    void recordRound();
     int cardAt(int x, int y) const;
     bool keysAccepted() const;
     void runKeyCommand(const KeyAction& action);
@@ -186,6 +198,10 @@ class GameController {
     // The dealt hand, the bets, the pay table and the advice of the round
     // last dealt on this screen, for the Hand Analysis.
     std::optional<HandAnalysisRequest> dealtRound_;
+
+    TrainerLink* trainer_ = nullptr;
+    std::array<Card, kHandSize> dealtCards_{};
+    std::optional<RoundValuation> dealtValue_; // the dealt hand for the round as bet
 };
 
 } // namespace vexley

@@ -173,6 +173,25 @@ CardCursor GameController::PntBoxCardsMouseMove(bool leftButtonHeld, int x, int 
 
 // --- Right-button menu -------------------------------------------------------
 
+namespace {
+
+// A submenu of radio items, one of them checked.
+std::vector<PopupEntry> radioGroup(std::initializer_list<PopupItem> items, std::size_t checked) {
+    std::vector<PopupEntry> group;
+    for (const PopupItem item : items) {
+        PopupEntry entry;
+        entry.item = item;
+        entry.caption = popupCaption(item);
+        entry.shortcut = popupShortcut(item);
+        entry.radio = true;
+        entry.checked = group.size() == checked;
+        group.push_back(entry);
+    }
+    return group;
+}
+
+} // namespace
+
 std::vector<PopupEntry> GameController::PopMenuPopup() const {
     const bool over = roundState_ == RoundState::GameOver;
     std::vector<PopupEntry> menu;
@@ -195,22 +214,22 @@ std::vector<PopupEntry> GameController::PopMenuPopup() const {
             entry.checked = session_.FastCredits;
             break;
         case PopupItem::PlayingModes:
-            for (const PopupItem mode :
-                 {PopupItem::AutoHold, PopupItem::ShowMistakes, PopupItem::Normal}) {
-                PopupEntry sub;
-                sub.item = mode;
-                sub.caption = popupCaption(mode);
-                sub.shortcut = popupShortcut(mode);
-                sub.radio = true;
-                entry.submenu.push_back(sub);
-            }
-            if (session_.AutoHold) {
-                entry.submenu[0].checked = true;
-            } else if (session_.ShowMistakes) {
-                entry.submenu[1].checked = true;
-            } else {
-                entry.submenu[2].checked = true;
-            }
+            entry.submenu =
+                radioGroup({PopupItem::AutoHold, PopupItem::ShowMistakes, PopupItem::Normal},
+                           session_.AutoHold       ? 0
+                           : session_.ShowMistakes ? 1
+                                                   : 2);
+            break;
+        case PopupItem::Advisor:
+            entry.submenu =
+                radioGroup({PopupItem::AdvisorStrategyTable, PopupItem::AdvisorPerfectPlay},
+                           session_.PerfectPlay ? 1 : 0);
+            break;
+        case PopupItem::SessionReport:
+            entry.enabled = trainer_ != nullptr;
+            break;
+        case PopupItem::DrillMistakes:
+            entry.enabled = over && trainer_ != nullptr && trainer_->drillCardCount() > 0;
             break;
         case PopupItem::AltPayTable:
             entry.enabled = over;
@@ -321,8 +340,20 @@ void GameController::PopMenuItemClick(PopupItem item) {
             closeRequest();
         }
         break;
+    case PopupItem::AdvisorStrategyTable:
+    case PopupItem::AdvisorPerfectPlay:
+        chooseAdvisor(item == PopupItem::AdvisorPerfectPlay);
+        break;
+    case PopupItem::SessionReport:
+        if (trainer_ != nullptr) {
+            trainer_->openSessionReport();
+        }
+        break;
+    case PopupItem::DrillMistakes:
+        break;
     case PopupItem::Separator:
     case PopupItem::PlayingModes:
+    case PopupItem::Advisor:
         break;
     }
 }

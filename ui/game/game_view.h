@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vexley {
 
@@ -51,6 +52,14 @@ struct HandWinDisplay {
     std::array<QString, 2> lines; // "Pair of Jacks" / "or Better", or one line
 };
 
+// What the mistake panel says under the Perfect Play advisor, in credits for
+// the round as bet, already formatted ("18.43").
+struct PerfectPlayFigures {
+    QString bestWin;    // the best hold's expected win
+    QString ownWin;     // the player's hold's
+    QString difference; // what the player's hold gives away
+};
+
 // The mistake panel's contents.
 struct MistakePanelDisplay {
     std::array<bool, kHandSize> advisedHold{}; // the "HOLD" captions over the cards
@@ -58,6 +67,9 @@ struct MistakePanelDisplay {
     QString rowName;
     QString expectedValue;  // already formatted, "18.4255"
     bool errorSound = true; // the "Error Sound" box
+    // Set under Perfect Play: the captions over the cards show the best
+    // hold, and these figures take the place of the rank and value.
+    std::optional<PerfectPlayFigures> perfectPlay;
 };
 
 enum class CardCursor { Unchanged, Default, HandPoint };

@@ -4,6 +4,7 @@
 #include "session/corvish_session.h"
 #include "session/number_format.h"
 #include "ui/game/bet_split.h"
+#include "ui/game/perfect_play.h"
 
 namespace vexley {
 
@@ -40,11 +41,24 @@ void GameController::NormalClick() {
     showPlayModeCaption();
 }
 
+void GameController::chooseAdvisor(bool perfectPlay) {
+    if (session_.PerfectPlay == perfectPlay) {
+        return;
+    }
+    session_.PlayEffect(effect::Action);
+    session_.PerfectPlay = perfectPlay;
+}
+
 bool GameController::checkHoldMistake() {
     lastAdvice_ =
         adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
     record_.strategyRank = lastAdvice_.strategyRank;
-    if (!isHoldMistake(record_.held.bits(), lastAdvice_)) {
+    // Under Perfect Play only a hold worth less than the best stops the
+    // draw; a hold that ties it is no mistake.
+    const bool perfectPlay = session_.PerfectPlay && dealtValue_.has_value();
+    const bool mistake = perfectPlay ? dealtValue_->isMistake(record_.held.bits())
+                                     : isHoldMistake(record_.held.bits(), lastAdvice_);
+    if (!mistake) {
         startDraw(true);
         return false;
     }
@@ -53,12 +67,16 @@ bool GameController::checkHoldMistake() {
         session_.PlayEffect(effect::Mistake);
     }
     MistakePanelDisplay panel;
-    for (int k = 0; k < kHandSize; ++k) {
-        panel.advisedHold[static_cast<std::size_t>(k)] = lastAdvice_.holds(k);
+    if (perfectPlay) {
+        panel = perfectPlayPanel(*dealtValue_, record_.held.bits());
+    } else {
+        for (int k = 0; k < kHandSize; ++k) {
+            panel.advisedHold[static_cast<std::size_t>(k)] = lastAdvice_.holds(k);
+        }
+        panel.strategyRank = lastAdvice_.strategyRank;
+        panel.rowName = lastAdvice_.rowName;
+        panel.expectedValue = formatExpectedValue(lastAdvice_.expectedValue);
     }
-    panel.strategyRank = lastAdvice_.strategyRank;
-    panel.rowName = lastAdvice_.rowName;
-    panel.expectedValue = formatExpectedValue(lastAdvice_.expectedValue);
     panel.errorSound = session_.UhOhhSound;
     mistakePanelShown_ = true;
     view_.showMistakePanel(panel);

@@ -12,7 +12,7 @@ struct ItemText {
     int shortcut;
 };
 
-constexpr std::array<ItemText, 18> kItems{{
+constexpr std::array<ItemText, 23> kItems{{
     {PopupItem::Separator, "-", shortcut::None},
     {PopupItem::InsertBills, "Insert Bills...", shortcut::F2},
     {PopupItem::StrategyTable, "Strategy Table...", shortcut::F9},
@@ -31,6 +31,11 @@ constexpr std::array<ItemText, 18> kItems{{
     {PopupItem::About, "&About", shortcut::None},
     {PopupItem::Minimize, "&Minimize", shortcut::ControlM},
     {PopupItem::Close, "&Close", shortcut::None},
+    {PopupItem::SessionReport, "Session Report...", shortcut::F11},
+    {PopupItem::DrillMistakes, "Drill Mistakes", shortcut::None},
+    {PopupItem::Advisor, "Advisor", shortcut::None},
+    {PopupItem::AdvisorStrategyTable, "Strategy Table", shortcut::None},
+    {PopupItem::AdvisorPerfectPlay, "Perfect Play", shortcut::None},
 }};
 
 const ItemText& textOf(PopupItem item) {
@@ -42,28 +47,31 @@ const ItemText& textOf(PopupItem item) {
     return kItems[0];
 }
 
-constexpr std::array<PopupItem, 17> kJacksOrBetterOrder{
-    PopupItem::InsertBills,    PopupItem::StrategyTable,
-    PopupItem::HandAnalysis,   PopupItem::StatisticsPage,
-    PopupItem::Separator,      PopupItem::FastCredits,
-    PopupItem::Sound,          PopupItem::PlayingModes,
-    PopupItem::AltPayTable,    PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor, PopupItem::Separator,
-    PopupItem::Help,           PopupItem::About,
-    PopupItem::Separator,      PopupItem::Minimize,
-    PopupItem::Close,
+// The trainer's items follow the statistics page and the playing modes.
+constexpr std::array<PopupItem, 20> kJacksOrBetterOrder{
+    PopupItem::InsertBills,     PopupItem::StrategyTable,
+    PopupItem::HandAnalysis,    PopupItem::StatisticsPage,
+    PopupItem::SessionReport,   PopupItem::DrillMistakes,
+    PopupItem::Separator,       PopupItem::FastCredits,
+    PopupItem::Sound,           PopupItem::PlayingModes,
+    PopupItem::Advisor,         PopupItem::AltPayTable,
+    PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
+    PopupItem::Separator,       PopupItem::Help,
+    PopupItem::About,           PopupItem::Separator,
+    PopupItem::Minimize,        PopupItem::Close,
 };
 
-constexpr std::array<PopupItem, 17> kBonusDeluxeOrder{
-    PopupItem::InsertBills,    PopupItem::StatisticsPage,
-    PopupItem::StrategyTable,  PopupItem::HandAnalysis,
-    PopupItem::Separator,      PopupItem::FastCredits,
-    PopupItem::Sound,          PopupItem::AltPayTable,
-    PopupItem::PlayingModes,   PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor, PopupItem::Separator,
-    PopupItem::Help,           PopupItem::About,
-    PopupItem::Separator,      PopupItem::Minimize,
-    PopupItem::Close,
+constexpr std::array<PopupItem, 20> kBonusDeluxeOrder{
+    PopupItem::InsertBills,     PopupItem::StatisticsPage,
+    PopupItem::StrategyTable,   PopupItem::HandAnalysis,
+    PopupItem::SessionReport,   PopupItem::DrillMistakes,
+    PopupItem::Separator,       PopupItem::FastCredits,
+    PopupItem::Sound,           PopupItem::AltPayTable,
+    PopupItem::PlayingModes,    PopupItem::Advisor,
+    PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
+    PopupItem::Separator,       PopupItem::Help,
+    PopupItem::About,           PopupItem::Separator,
+    PopupItem::Minimize,        PopupItem::Close,
 };
 
 } // namespace

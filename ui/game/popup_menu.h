@@ -31,6 +31,12 @@ enum class PopupItem {
     About,
     Minimize,
     Close,
+    // The trainer's items.
+    SessionReport,
+    DrillMistakes,
+    Advisor, // the submenu of the two advisors
+    AdvisorStrategyTable,
+    AdvisorPerfectPlay,
 };
 
 // Shortcut values as the menu stores them: 112..121 are F1..F10, 16461 is
@@ -47,6 +53,7 @@ inline constexpr int F7 = 118;
 inline constexpr int F8 = 119;
 inline constexpr int F9 = 120;
 inline constexpr int F10 = 121;
+inline constexpr int F11 = 122;
 inline constexpr int ControlM = 16461;
 } // namespace shortcut
 

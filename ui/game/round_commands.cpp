@@ -3,6 +3,7 @@
 #include "engine/statistics.h"
 #include "session/corvish_session.h"
 #include "ui/game/bet_split.h"
+#include "ui/game/perfect_play.h"
 #include <algorithm>
 
 namespace vexley {
@@ -226,11 +227,27 @@ void GameController::applyAutoHold() {
     lastAdvice_ =
         adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
     record_.strategyRank = lastAdvice_.strategyRank;
+    const unsigned holds =
+        session_.PerfectPlay && dealtValue_ ? dealtValue_->bestHold() : lastAdvice_.heldBits;
     for (int k = 0; k < kHandSize; ++k) {
-        if (lastAdvice_.holds(k)) {
+        if (((holds >> k) & 1u) != 0) {
             flipHold(k);
         }
     }
+}
+
+unsigned GameController::advisedHoldBits() {
+    return adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable)
+        .heldBits;
+}
+
+void GameController::recordRound() {
+    if (trainer_ == nullptr || !dealtValue_) {
+        return;
+    }
+    const int creditCents = 100 / creditsPerDollar(session_.CreditValue);
+    trainer_->roundFinished(
+        finishedRound(record_, dealtCards_, advisedHoldBits(), *dealtValue_, creditCents));
 }
 
 void GameController::ShowInfo(int message) {

@@ -3,6 +3,7 @@
 #include "engine/statistics.h"
 #include "session/corvish_session.h"
 #include "ui/game/bet_split.h"
+#include "ui/game/perfect_play.h"
 
 namespace vexley {
 
@@ -139,6 +140,12 @@ void GameController::enterDealt() {
 
     dealtCategory_ = record_.evaluateDealtHand();
     keepDealtRound();
+    // The exact value of the holds, for Perfect Play and the round history.
+    dealtCards_ = record_.hands[0].cards();
+    dealtValue_.reset();
+    if (session_.PerfectPlay || trainer_ != nullptr) {
+        dealtValue_.emplace(valueDealtRound(dealtCards_, record_));
+    }
     if (session_.AutoHold) {
         applyAutoHold();
     }
@@ -224,6 +231,8 @@ void GameController::enterDrawing() {
             anyWin = true;
         }
     }
+    // Recorded before the count-up, which the player may cut short.
+    recordRound();
     if (anyWin) {
         view_.showWinPicture(true);
         winPictureShown_ = true;

@@ -1,0 +1,62 @@
+#include "ui/game/perfect_play.h"
+
+namespace vexley {
+
+RoundBets roundBetsOf(const pokerSession& record) {
+    RoundBets bets{};
+    for (int h = 0; h < kHandCount; ++h) {
+        const Hand& hand = record.hands[static_cast<std::size_t>(h)];
+        bets[static_cast<std::size_t>(h)] = hand.active ? hand.bet : 0;
+    }
+    return bets;
+}
+
+RoundValuation valueDealtRound(const std::array<Card, kHandSize>& dealt,
+                               const pokerSession& record) {
+    return RoundValuation(dealt, record.payTable, roundBetsOf(record));
+}
+
+QString formatCredits(double credits) {
+    return QString::number(credits, 'f', 2);
+}
+
+PerfectPlayFigures perfectPlayFigures(const RoundValuation& value, unsigned heldMask) {
+    return {formatCredits(value.bestExpectedWin()), formatCredits(value.expectedWin(heldMask)),
+            formatCredits(value.cost(heldMask))};
+}
+
+MistakePanelDisplay perfectPlayPanel(const RoundValuation& value, unsigned heldMask) {
+    MistakePanelDisplay panel;
+    for (int k = 0; k < kHandSize; ++k) {
+        panel.advisedHold[static_cast<std::size_t>(k)] = ((value.bestHold() >> k) & 1u) != 0;
+    }
+    const PerfectPlayFigures figures = perfectPlayFigures(value, heldMask);
+    // The panel's own labels say it in words too, for a screen that shows
+    // only them.
+    panel.rowName =
+        QStringLiteral("Perfect Play: %1 credits, yours %2").arg(figures.bestWin, figures.ownWin);
+    panel.expectedValue = figures.bestWin;
+    panel.perfectPlay = figures;
+    return panel;
+}
+
+RoundRecord finishedRound(const pokerSession& record, const std::array<Card, kHandSize>& dealt,
+                          unsigned advisedMask, const RoundValuation& value, int creditCents) {
+    RoundRecord round;
+    round.gameId = record.gameId();
+    round.altPayTable = record.altPayTable;
+    round.bets = roundBetsOf(record);
+    round.creditCents = creditCents;
+    round.dealt = dealt;
+    round.heldMask = record.held.bits();
+    round.advisedMask = advisedMask;
+    applyValuation(round, value);
+    for (int h = 0; h < kHandCount; ++h) {
+        const Hand& hand = record.hands[static_cast<std::size_t>(h)];
+        round.finals[static_cast<std::size_t>(h)] = hand.cards();
+        round.win += hand.active ? hand.win : 0;
+    }
+    return round;
+}
+
+} // namespace vexley

@@ -1,0 +1,41 @@
+#pragma once
+
+// The trainer's side of a round: the exact value of the dealt hand for the
+// round as bet (the Perfect Play advisor's hold and the cost of the player's),
+// and the finished round as the round history keeps it.
+
+#include "engine/poker_session.h"
+#include "strategy/round_record.h"
+#include "strategy/round_value.h"
+#include "ui/game/game_view.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace vexley {
+
+// The three hands' bets as the record holds them (0 for a hand that sits out).
+RoundBets roundBetsOf(const pokerSession& record);
+
+// The holds of the dealt cards for the round as bet, under the record's pay
+// table (a royal's bonus from five coins included).
+RoundValuation valueDealtRound(const std::array<Card, kHandSize>& dealt,
+                               const pokerSession& record);
+
+// The mistake panel under Perfect Play: the best hold with its and the
+// player's expected wins.
+MistakePanelDisplay perfectPlayPanel(const RoundValuation& value, unsigned heldMask);
+
+PerfectPlayFigures perfectPlayFigures(const RoundValuation& value, unsigned heldMask);
+
+// Credits with two decimals, as the panel shows them.
+QString formatCredits(double credits);
+
+// The round just drawn and paid, with the dealt cards it started from; the
+// time and session are the history's to fill in.
+RoundRecord finishedRound(const pokerSession& record, const std::array<Card, kHandSize>& dealt,
+                          unsigned advisedMask, const RoundValuation& value, int creditCents);
+
+} // namespace vexley

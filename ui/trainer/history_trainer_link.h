@@ -1,0 +1,46 @@
+#pragma once
+
+// The trainer as the game screens meet it: finished rounds go into the round
+// history (a problem with the file is shown once, and the game goes on), the
+// session report opens over the screen, and a mistake chosen in it is handed
+// to whoever shows hand analyses.
+
+#include "history/round_history.h"
+#include "strategy/trainer_link.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace vexley {
+
+class HistoryTrainerLink : public TrainerLink {
+  public:
+    // `session` marks this program run's rounds (its start time in ms).
+    HistoryTrainerLink(RoundHistory& history, std::int64_t session);
+
+    // The window the report and messages open over (may be null).
+    void setParentWindow(QWidget* window) { window_ = window; }
+    // Called with a mistake chosen in the session report.
+    void setMistakeHandler(std::function<void(const RoundRecord&)> handler) {
+        mistakeHandler_ = std::move(handler);
+    }
+
+    // Shows what went wrong with the history file, if anything, once.
+    void showProblem();
+
+    void roundFinished(RoundRecord round) override;
+    void openSessionReport() override;
+    std::int64_t drillCardCount() const override;
+    std::vector<DrillCard> drillCards() const override;
+    void drillAnswered(const DrillAnswer& answer) override;
+
+  private:
+    RoundHistory& history_;
+    std::int64_t session_;
+    QPointer<QWidget> window_;
+    std::function<void(const RoundRecord&)> mistakeHandler_;
+};
+
+} // namespace vexley
