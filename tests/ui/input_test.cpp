@@ -108,13 +108,14 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
         std::string gameOver;
     };
     const std::vector<Case> cases{
-        {0, "Insert Bills...|Strategy Table...|Hand Analysis...(off)|Statistics Page(off)|-|"
-            "Fast Credits|&Sound*|"
-            "Playing Modes|Change to: 9/6 PayTable|Background Color...|Pays Panel Color...|-|"
+        {0, "Insert Bills...|Strategy Table...|Hand Analysis...(off)|Statistics Page(off)|"
+            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|Playing Modes|"
+            "Advisor|Change to: 9/6 PayTable|Background Color...|Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
-        {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|Hand Analysis...(off)|-|"
-            "Fast Credits|&Sound*|"
-            "Change to: 8/5 PayTable|Playing Modes|Background Color...|Pays Panel Color...|-|"
+        {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|Hand Analysis...(off)|"
+            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|"
+            "Change to: 8/5 PayTable|Playing Modes|Advisor|Background Color...|"
+            "Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
     };
     for (const Case& c : cases) {
@@ -136,7 +137,10 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
         }
         key(vkey::Space); // draw: statistics now have a game of this game
         for (const PopupEntry& e : game->PopMenuPopup()) {
-            EXPECT_TRUE(e.enabled) << e.caption.toStdString();
+            // The trainer's items need a trainer, which this screen has not.
+            const bool trainerItem =
+                e.item == PopupItem::SessionReport || e.item == PopupItem::DrillMistakes;
+            EXPECT_EQ(e.enabled, !trainerItem) << e.caption.toStdString();
         }
     }
 }
