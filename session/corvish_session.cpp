@@ -177,10 +177,11 @@ void TCorvishSession::SaveSettings() {
     file.writeBool(kMenu, "FastCredits", FastCredits);
     file.writeBool(kMenu, "AutoHold", AutoHold);
     file.writeBool(kMenu, "ShowMistakes", ShowMistakes);
-    file.writeBool(kMenu, "PerfectPlay", PerfectPlay);
     file.writeString(kMenu, "SchemeName", SchemeName().toStdString());
     file.writeInteger(kMenu, "MaximumBet", MaximumBet);
     file.writeBool(kMenu, "Bet1PerHand", Bet1PerHand);
+    // The trainer's key comes after the game's own twelve.
+    file.writeBool(kMenu, "PerfectPlay", PerfectPlay);
 }
 
 // --- Schemes --------------------------------------------------------------

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SessionSettings, ExitWritesTheTwelveKeysInOrder) {
+TEST(SessionSettings, ExitWritesTheTwelveKeysInOrderThenTheTrainersKey) {
     SessionPlace place;
     {
         auto session = place.makeSession({"AutoHold=1", "ShowMistakes=1", "MaximumBet=0"});
@@ -148,7 +148,7 @@ TEST(SessionSettings, ExitWritesTheTwelveKeysInOrder) {
     EXPECT_EQ(place.settingsKeys(),
               QStringList({"Credits", "WhichSpeed", "CreditValue", "LastGame", "Sound",
                            "UhOhhSound", "FastCredits", "AutoHold", "ShowMistakes", "SchemeName",
-                           "MaximumBet", "Bet1PerHand"}));
+                           "MaximumBet", "Bet1PerHand", "PerfectPlay"}));
     const ProfileFile file(place.files().settingsFile);
     EXPECT_EQ(file.readString("Menu", "Credits", ""), "1234");
     EXPECT_EQ(file.readString("Menu", "WhichSpeed", ""), "0");
@@ -157,6 +157,7 @@ TEST(SessionSettings, ExitWritesTheTwelveKeysInOrder) {
     EXPECT_EQ(file.readString("Menu", "Sound", ""), "0");
     EXPECT_EQ(file.readString("Menu", "FastCredits", ""), "1");
     EXPECT_EQ(file.readString("Menu", "ShowMistakes", ""), "0");
+    EXPECT_EQ(file.readString("Menu", "PerfectPlay", ""), "0");
     EXPECT_EQ(file.readString("Menu", "SchemeName", ""), "Test");
     EXPECT_EQ(file.readString("Menu", "MaximumBet", ""), "45");
     EXPECT_EQ(file.readString("Menu", "Bet1PerHand", ""), "0");
