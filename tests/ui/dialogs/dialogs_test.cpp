@@ -203,9 +203,14 @@ TEST_F(DialogTest, HandAnalysisShowsThePlayersHoldWithNothingCut) {
     const QRect playerRow = table->visualItemRect(table->item(dialog.model().playerRow, 0));
     EXPECT_TRUE(table->viewport()->rect().contains(playerRow));
     for (int c = 0; c < table->columnCount(); ++c) {
+        const QString heading = table->horizontalHeaderItem(c)->text();
+        ASSERT_LE(QFontMetrics(table->horizontalHeader()->font()).horizontalAdvance(heading) + 8,
+                  table->columnWidth(c))
+            << heading.toStdString();
         for (int r = 0; r < table->rowCount(); ++r) {
             const QTableWidgetItem* item = table->item(r, c);
-            const int textWidth = QFontMetrics(item->font()).horizontalAdvance(item->text());
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
+            const int textWidth = QFontMetrics(font).horizontalAdvance(item->text());
             ASSERT_LE(textWidth + 8, table->columnWidth(c)) << item->text().toStdString();
         }
     }
