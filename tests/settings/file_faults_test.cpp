@@ -77,11 +77,6 @@ class Folder {
     bool mounted_ = false;
 };
 
-#define SKIP_WITHOUT_MOUNT(folder, kilobytes)                                                      \
-    if (!(folder).mountSmallDisk(kilobytes)) {                                                     \
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";                                  \
-    }
-
 void expectUnableToWrite(const std::function<void()>& write, const fs::path& file) {
     try {
         write();
@@ -91,13 +86,24 @@ void expectUnableToWrite(const std::function<void()>& write, const fs::path& fil
     }
 }
 
-TEST(FileFaults, AReadOnlyFileSystemKeepsTheOldFile) {
+// A small disk holding a settings file with 150 credits.
+class SmallDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!folder.mountSmallDisk(64)) {
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        }
+        settings.writeInteger("Menu", "Credits", 150);
+        old = slurp(file);
+    }
+
     Folder folder;
-    SKIP_WITHOUT_MOUNT(folder, 64);
     const fs::path file = folder.path() / "Vexley.ini";
-    ProfileFile settings(file);
-    settings.writeInteger("Menu", "Credits", 150);
-    const std::string old = slurp(file);
+    ProfileFile settings{file};
+    std::string old;
+};
+
+TEST_F(SmallDisk, ReadOnlyKeepsTheOldFile) {
     ASSERT_TRUE(folder.remountReadOnly());
 
     expectUnableToWrite([&] { settings.writeInteger("Menu", "Credits", 99); }, file);
@@ -110,13 +116,7 @@ TEST(FileFaults, AReadOnlyFileSystemKeepsTheOldFile) {
     EXPECT_EQ(strayFiles(folder.path()), 0);
 }
 
-TEST(FileFaults, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
-    Folder folder;
-    SKIP_WITHOUT_MOUNT(folder, 64);
-    const fs::path file = folder.path() / "Vexley.ini";
-    ProfileFile settings(file);
-    settings.writeInteger("Menu", "Credits", 150);
-    const std::string old = slurp(file);
+TEST_F(SmallDisk, FullKeepsTheOldFileAndLeavesNothingBehind) {
     {
         // Fill the disk to the last byte.
         std::ofstream filler(folder.path() / "filler", std::ios::binary);
