@@ -1,7 +1,8 @@
 #pragma once
 
 // Session statistics counters: rounds dealt, hands and credits won per
-// category, credits bet, for each of the nine games. In memory only.
+// category, credits bet, for each of the nine games. In memory only. Counts
+// and sums stop at the largest 32-bit value rather than wrap.
 
 #include "engine/hand.h"
 

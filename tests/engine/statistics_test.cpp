@@ -57,6 +57,23 @@ TEST(Statistics, HandsWithoutABetAreNotCounted) {
     EXPECT_EQ(stats.handsTotal(game::JacksOrBetter), 0);
 }
 
+TEST(Statistics, CountsAndSumsStopAtTheLargest32BitValue) {
+    constexpr std::int32_t kLargest = 2'147'483'647;
+    const PayTable row = payTableFor(game::JacksOrBetter, false);
+    Stats stats;
+    stats.roundsDealt(game::JacksOrBetter) = kLargest;
+    stats.creditsBet(game::JacksOrBetter) = kLargest - 2;
+    stats.creditsWonByCategory(game::JacksOrBetter, category::RoyalFlush) = kLargest - 1000;
+    stats.creditsWonByCategory(game::BonusDeluxe, category::RoyalFlush) = kLargest;
+    countRound(stats, game::JacksOrBetter);
+    countHand(stats, game::JacksOrBetter, paidHand("As Ks Qs Js Ts", 20, row));
+    EXPECT_EQ(stats.roundsDealt(game::JacksOrBetter), kLargest);
+    EXPECT_EQ(stats.creditsBet(game::JacksOrBetter), kLargest);
+    EXPECT_EQ(stats.creditsWonByCategory(game::JacksOrBetter, category::RoyalFlush), kLargest);
+    EXPECT_EQ(stats.sessionCreditsWon(), kLargest);
+    EXPECT_EQ(stats.sessionRounds(), kLargest);
+}
+
 TEST(Statistics, ViewsShareOneLayoutOf270Counters) {
     Stats stats;
     stats.roundsDealt(8) = 1;
