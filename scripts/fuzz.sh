@@ -31,8 +31,11 @@ for target in "${targets[@]}"; do
     work="$BUILD_DIR/corpus/$target"
     mkdir -p "$work"
     log="$BUILD_DIR/$target.log"
+    max_len=$MAX_LEN
+    # A history file is SQLite pages of 4 KB: room for a few of them.
+    [ "$target" = fuzz_history ] && max_len=$((MAX_LEN > 65536 ? MAX_LEN : 65536))
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1} \
-        "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$MAX_LEN" \
+        "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$max_len" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 $RUNS \
         -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
         "$work" "fuzz/corpus/$target" > "$log" 2>&1

@@ -1,0 +1,150 @@
+// Faults on the round history: a program killed at random moments while it
+// stores rounds loses at most the round being stored and never damages the
+// file; on a full or read-only file system a round that cannot be stored is
+// reported to the player, the rounds before it stay, and the game goes on.
+
+#include "history/round_history.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vexley {
+namespace {
+
+RoundRecord roundNumber(std::int64_t n) {
+    RoundRecord round;
+    round.playedAtMs = 1'700'000'000'000 + n;
+    round.session = 1'700'000'000'000;
+    round.bets = {5, 5, 5};
+    round.dealt = {0, 13, 26, 39, 12};
+    round.finals = {round.dealt, round.dealt, round.dealt};
+    round.heldMask = static_cast<unsigned>(n % 32);
+    return round;
+}
+
+TEST(HistoryFaults, AWriterKilledAtRandomMomentsLosesAtMostTheRoundBeingStored) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    std::mt19937 random(20261215u);
+    const char* text = std::getenv("VEXLEY_FAULT_KILLS");
+    const int kills = text && std::atoi(text) > 0 ? std::atoi(text) : 15;
+    std::int64_t stored = 0;
+    int unreported = 0; // kills between a round's commit and the writer hearing of it
+    for (int kill = 0; kill < kills; ++kill) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            RoundHistory history(path);
+            for (std::int64_t n = stored + 1;; ++n) {
+                RoundRecord round = roundNumber(n);
+                if (!history.record(round)) {
+                    std::fprintf(stderr, "not stored: %s\n", qPrintable(history.problem()));
+                    ::_exit(2);
+                }
+                // Told only once the round is stored.
+                (void)!::write(pipe[1], &n, sizeof n);
+            }
+        }
+        ::close(pipe[1]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(20'000, 400'000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        std::int64_t confirmed = stored;
+        for (std::int64_t n = 0; ::read(pipe[0], &n, sizeof n) == sizeof n;) {
+            confirmed = n;
+        }
+        ::close(pipe[0]);
+
+        // The game starts again on the file the killed one left.
+        const RoundHistory reader(path);
+        ASSERT_TRUE(reader.isOpen()) << reader.problem().toStdString();
+        const std::int64_t count = reader.roundCount();
+        ASSERT_GE(count, confirmed) << "a stored round was lost at kill " << kill;
+        ASSERT_LE(count, confirmed + 1);
+        unreported += count > confirmed ? 1 : 0;
+        stored = count;
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files)
+                        .isEmpty());
+    }
+    std::printf("%d kills: %lld rounds stored, none lost, the file never damaged; %d kills came "
+                "after a commit the writer had not yet told\n",
+                kills, static_cast<long long>(stored), unreported);
+}
+
+// A small tmpfs mounted on a temporary folder; unavailable where mounting is
+// not permitted.
+class SmallDisk {
+  public:
+    SmallDisk() {
+        mounted_ =
+            ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    bool remountReadOnly() const {
+        return ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+TEST(HistoryFaults, AFullOrReadOnlyDiskReportsTheRoundAndKeepsTheOthers) {
+    SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    }
+    const QString path = disk.filePath(QStringLiteral("history.sqlite"));
+    std::int64_t stored = 0;
+    {
+        RoundHistory history(path);
+        ASSERT_TRUE(history.isOpen()) << history.problem().toStdString();
+        // Rounds until the disk is full.
+        for (std::int64_t n = 1; n < 100'000; ++n) {
+            RoundRecord round = roundNumber(n);
+            if (!history.record(round)) {
+                break;
+            }
+            stored = n;
+        }
+        ASSERT_LT(stored, 99'999) << "the disk never filled";
+        EXPECT_FALSE(history.takeProblem().isEmpty());
+        EXPECT_EQ(history.roundCount(), stored);
+    }
+    ASSERT_TRUE(disk.remountReadOnly());
+    RoundHistory history(path);
+    RoundRecord round = roundNumber(stored + 1);
+    EXPECT_FALSE(history.record(round));
+    EXPECT_FALSE(history.problem().isEmpty());
+    const RoundHistory reader(path, RoundHistory::Access::ReadOnly);
+    EXPECT_EQ(reader.roundCount(), stored);
+}
+
+} // namespace
+} // namespace vexley
