@@ -1,6 +1,7 @@
 #include "history/round_history.h"
 
 #include "engine/card_text.h"
+#include "engine/game_catalogue.h"
 #include "history/history_schema.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace vexley {
@@ -31,9 +33,19 @@ QString cardsText(const std::array<Card, kHandSize>& cards) {
     return QString::fromStdString(handText(cards));
 }
 
-std::array<Card, kHandSize> cardsFrom(const QString& text) {
-    const auto parsed = parseHand(std::string_view(text.toStdString()));
-    return parsed.value.value_or(std::array<Card, kHandSize>{});
+std::optional<std::array<Card, kHandSize>> cardsFrom(const QString& text) {
+    return parseHand(std::string_view(text.toStdString())).value;
+}
+
+// A row of a damaged or foreign file can hold any numbers. Only rows that
+// are rounds the game could have played come back, so that nothing reading
+// the history indexes a table with a stranger's number.
+constexpr int kLargestHandBet = 20; // coins on one hand
+
+bool isPlayable(int gameId, const RoundBets& bets) {
+    const bool betsInRange = std::all_of(
+        bets.begin(), bets.end(), [](int bet) { return bet >= 0 && bet <= kLargestHandBet; });
+    return isValidGameId(gameId) && betsInRange && bets[0] + bets[1] + bets[2] > 0;
 }
 
 // The columns of a whole round, in the order rounds() reads them.
@@ -41,7 +53,7 @@ constexpr const char* kRoundColumns =
     "id, played_at, session, game, alt_pay_table, bet1, bet2, bet3, credit_cents, dealt, held, "
     "advised, best, own_ev, best_ev, variance, final1, final2, final3, win";
 
-RoundRecord roundFrom(const QSqlQuery& query) {
+std::optional<RoundRecord> roundFrom(const QSqlQuery& query) {
     RoundRecord r;
     r.id = query.value(0).toLongLong();
     r.playedAtMs = query.value(1).toLongLong();
@@ -52,15 +64,25 @@ RoundRecord roundFrom(const QSqlQuery& query) {
         r.bets[static_cast<std::size_t>(h)] = query.value(5 + h).toInt();
     }
     r.creditCents = query.value(8).toInt();
-    r.dealt = cardsFrom(query.value(9).toString());
+    const auto dealt = cardsFrom(query.value(9).toString());
     r.heldMask = query.value(10).toUInt();
     r.advisedMask = query.value(11).toUInt();
     r.bestMask = query.value(12).toUInt();
     r.ownExpected = query.value(13).toDouble();
     r.bestExpected = query.value(14).toDouble();
     r.variance = query.value(15).toDouble();
+    constexpr unsigned kHolds = 1u << kHandSize;
+    if (!dealt || !isPlayable(r.gameId, r.bets) || r.heldMask >= kHolds ||
+        r.advisedMask >= kHolds || r.bestMask >= kHolds) {
+        return std::nullopt;
+    }
+    r.dealt = *dealt;
     for (int h = 0; h < kRoundHands; ++h) {
-        r.finals[static_cast<std::size_t>(h)] = cardsFrom(query.value(16 + h).toString());
+        const auto final = cardsFrom(query.value(16 + h).toString());
+        if (r.handActive(h) && !final) {
+            return std::nullopt;
+        }
+        r.finals[static_cast<std::size_t>(h)] = final.value_or(r.dealt);
     }
     r.win = query.value(19).toLongLong();
     return r;
@@ -312,7 +334,9 @@ std::vector<RoundRecord> RoundHistory::rounds(std::optional<std::int64_t> sessio
     }
     if (query.exec()) {
         while (query.next()) {
-            result.push_back(roundFrom(query));
+            if (const auto round = roundFrom(query)) {
+                result.push_back(*round);
+            }
         }
     }
     return result;
@@ -396,9 +420,12 @@ std::vector<DrillCard> RoundHistory::drillCards() const {
         for (int h = 0; h < kRoundHands; ++h) {
             card.bets[static_cast<std::size_t>(h)] = query.value(3 + h).toInt();
         }
-        card.dealt = cardsFrom(query.value(6).toString());
+        const auto dealt = cardsFrom(query.value(6).toString());
         card.rightInARow = query.value(7).toInt();
-        cards.push_back(card);
+        if (dealt && isPlayable(card.gameId, card.bets)) {
+            card.dealt = *dealt;
+            cards.push_back(card);
+        }
     }
     return cards;
 }

@@ -6,6 +6,8 @@
 #include "history/round_history.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,48 @@ TEST(HistoryFaults, AWriterKilledAtRandomMomentsLosesAtMostTheRoundBeingStored) 
     std::printf("%d kills: %lld rounds stored, none lost, the file never damaged; %d kills came "
                 "after a commit the writer had not yet told\n",
                 kills, static_cast<long long>(stored), unreported);
+}
+
+// A history whose rows were changed by another program: a row that is no
+// round the game could have played does not come back, so that no reader
+// indexes a table of nine games or 52 cards with its numbers.
+TEST(HistoryFaults, RowsNoGameCouldHavePlayedAreSkipped) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    {
+        RoundHistory history(path);
+        for (std::int64_t n = 1; n <= 5; ++n) {
+            RoundRecord round = roundNumber(n);
+            round.bestExpected = 2.0; // a costly hold: each round is a drill card too
+            round.ownExpected = 0.5;
+            ASSERT_TRUE(history.record(round)) << history.problem().toStdString();
+        }
+        ASSERT_EQ(history.drillCards().size(), 5u);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "tamper");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* change : {"UPDATE rounds SET game = 99 WHERE id = 1",
+                                   "UPDATE rounds SET bet2 = -7 WHERE id = 2",
+                                   "UPDATE rounds SET dealt = 'As As As As As' WHERE id = 3",
+                                   "UPDATE rounds SET held = 4096 WHERE id = 4"}) {
+            ASSERT_TRUE(query.exec(QString::fromLatin1(change))) << change;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+
+    const RoundHistory history(path, RoundHistory::Access::ReadOnly);
+    const std::vector<RoundRecord> rounds = history.rounds();
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds.front().id, 5);
+    EXPECT_FALSE(history.round(1).has_value());
+    const std::vector<DrillCard> cards = history.drillCards();
+    ASSERT_EQ(cards.size(), 2u); // the drill reads game, bets and cards only
+    EXPECT_EQ(cards[0].roundId, 4);
+    EXPECT_EQ(cards[1].roundId, 5);
 }
 
 // A small tmpfs mounted on a temporary folder; unavailable where mounting is
