@@ -254,10 +254,16 @@ std::vector<Picture> makeAllBitmaps(const ArtFonts& fonts) {
 }
 
 std::vector<Picture> makeAllIcons(const ArtFonts& fonts) {
-    return {
+    std::vector<Picture> icons{
         {"vexley", makeProgramIcon(fonts, 256)},
         {"ok", makeGlyphOk()},
         {"cancel", makeGlyphCancel()},
         {"continue", makeGlyphContinue()},
     };
+    // The program icon drawn again at each size the desktop's icon theme
+    // asks for, installed as "vexley-<size>" (vexley.png is the 256 one).
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
+        icons.push_back({QStringLiteral("vexley-%1").arg(size), makeProgramIcon(fonts, size)});
+    }
+    return icons;
 }
