@@ -6,13 +6,11 @@
 #include "ui/menu/dialogs/button_press_sound.h"
 #include "ui/menu/dialogs/dialog_button.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vexley {
 
@@ -143,8 +141,8 @@ QColor TBillsInForm::billSlotColour() const {
 void TBillsInForm::showEvent(QShowEvent* event) {
     clear();
     okButton_->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !parentWidget()) {
-        move(screen->availableGeometry().center() - rect().center());
+    if (!parentWidget()) {
+        centreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

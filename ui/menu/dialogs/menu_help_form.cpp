@@ -6,12 +6,10 @@
 #include "ui/menu/dialogs/button_press_sound.h"
 #include "ui/menu/dialogs/dialog_button.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 
 namespace vexley {
@@ -172,8 +170,8 @@ void TMenuHelpForm::showPage(int index) {
 }
 
 void TMenuHelpForm::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !parentWidget()) {
-        move(screen->availableGeometry().center() - rect().center());
+    if (!parentWidget()) {
+        centreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }
