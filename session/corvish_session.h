@@ -73,6 +73,10 @@ class TCorvishSession {
 
     void setDialogs(SessionDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
+    // The settings file the session reads and writes; the game screens keep
+    // their last round and colours in it.
+    const std::filesystem::path& SettingsFile() const { return files_.settingsFile; }
+
     // Settings file ([Menu]). SaveSettings throws ProfileWriteError.
     void LoadSettings();
     void ValidateSettings();

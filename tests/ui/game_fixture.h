@@ -104,7 +104,10 @@ class RecordingView final : public GameView {
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void closeScreen() override { ++closeCalls; }
     void minimizeApplication() override { ++minimized; }
-    void showStrategyTable() override { ++strategyTables; }
+    void showStrategyTable(StrategyGame game, bool altPayTable) override {
+        ++strategyTables;
+        strategyTableShown = {game, altPayTable};
+    }
     void showHandAnalysis(const HandAnalysisRequest& request) override {
         handAnalyses.push_back(request);
     }
@@ -142,6 +145,7 @@ class RecordingView final : public GameView {
     int minimized = 0;
     int strategyTables = 0;
     std::vector<HandAnalysisRequest> handAnalyses;
+    std::pair<StrategyGame, bool> strategyTableShown{};
     int composed = 0;
     int cleared = 0;
     int paysPanelDialogs = 0;

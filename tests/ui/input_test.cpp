@@ -256,6 +256,11 @@ TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
         game->PopMenuItemClick(c.item);
         EXPECT_EQ(log.joined(), c.heard);
     }
+    // The strategy table shows the game and the pay table in force.
+    open({}, 2);
+    game->PopMenuItemClick(PopupItem::StrategyTable);
+    EXPECT_EQ(view->strategyTableShown.first, StrategyGame::BonusDeluxe);
+    EXPECT_EQ(view->strategyTableShown.second, game->record().altPayTable);
     open({"AutoHold=1"});
     game->PopMenuItemClick(PopupItem::ShowMistakes);
     EXPECT_TRUE(session->ShowMistakes);

@@ -260,7 +260,7 @@ void GameController::PopMenuItemClick(PopupItem item) {
         if (parameters_.strategyTableClicks) {
             session_.PlayEffect(effect::Action);
         }
-        view_.showStrategyTable();
+        view_.showStrategyTable(parameters_.strategyGame, record_.altPayTable);
         break;
     case PopupItem::HandAnalysis:
         if (handAnalysisAvailable()) {

@@ -1,0 +1,61 @@
+#pragma once
+
+// The panel Show Mistakes opens when a draw departs from the advice: "HOLD"
+// over each card the advisor would hold, the strategy row's name, its rank and
+// expected value, Continue (draw with the player's holds), Cancel (back to
+// holding) and the Error Sound box. It covers the info area and the button
+// strip while it shows.
+
+#include "ui/game/game_view.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace vexley {
+
+class ShadowCaption;
+
+class MistakePanel final : public QWidget {
+  public:
+    static constexpr int kWidth = 763;
+    static constexpr int kHeight = 86;
+
+    explicit MistakePanel(QWidget* parent);
+
+    // Fills the panel, shows it and gives Continue the focus.
+    void open(const MistakePanelDisplay& display);
+
+    QPushButton& continueButton() { return *continue_; }
+    QPushButton& cancelButton() { return *cancel_; }
+    QCheckBox& errorSoundBox() { return *errorSound_; }
+    bool holdShown(int position) const;
+    QString rowName() const;
+    QString rank() const;
+    QString expectedValue() const;
+
+    std::function<void()> onContinue;
+    std::function<void()> onCancel;
+    std::function<void()> onButtonMouseDown;
+    std::function<void(bool checked)> onErrorSound;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::array<ShadowCaption*, kHandSize> holds_{};
+    QLabel* rowName_;
+    QLabel* rank_;
+    QLabel* expectedValue_;
+    QPushButton* continue_;
+    QPushButton* cancel_;
+    QCheckBox* errorSound_;
+};
+
+} // namespace vexley
