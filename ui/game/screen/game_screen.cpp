@@ -480,12 +480,8 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
         if (widget == nullptr || widget->window() != this) {
             return false;
         }
-        // A key travels from the focused widget up to the window; take it
-        // once, at its first stop.
-        QWidget* first = QApplication::focusWidget();
-        if (watched != (first != nullptr ? first : static_cast<QWidget*>(this))) {
-            return false;
-        }
+        // Every key but Escape is taken at its first stop, so it never
+        // travels on to a parent and is handled once.
         auto* key = static_cast<QKeyEvent*>(event);
         return type == QEvent::KeyPress ? handleKeyPress(key) : handleKeyRelease(key);
     }
@@ -511,12 +507,12 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
         controlAlone_ = false;
     }
     if (key == Qt::Key_Escape) {
-        // The count-up's wait watches Escape too, so it goes on its way.
+        // Escape answers the mistake panel's Cancel; otherwise it goes on its
+        // way to the count-up's wait, which watches for it.
         if (controller_->mistakePanelShown()) {
             controller_->FormKeyDown(vkey::Escape);
             return true;
         }
-        controller_->FormKeyDown(vkey::Escape);
         return false;
     }
     if (event->isAutoRepeat()) {

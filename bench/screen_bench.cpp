@@ -1,0 +1,99 @@
+// The game screen off screen: how long it takes to open (construct with the
+// scheme's look, open the last round, paint the whole window once), and one
+// round played through the window with key events (MAX BET deals, SPACE
+// draws), the animation waits taking no time.
+
+#include "resources/builtin_fonts.h"
+#include "resources/builtin_resources.h"
+#include "session/corvish_session.h"
+#include "ui/game/screen/game_screen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace vexley;
+
+class InstantPause final : public PauseService {
+  public:
+    void pause(int) override { QCoreApplication::processEvents(); }
+    bool escapePressed() override { return false; }
+    void processPendingEvents() override { QCoreApplication::processEvents(); }
+};
+
+class SilentSound final : public SoundSink {
+  public:
+    void play(const QString&) override {}
+    void stop() override {}
+};
+
+struct Table {
+    QTemporaryDir dir;
+    InstantPause pause;
+    SilentSound sound;
+    std::unique_ptr<TCorvishSession> session;
+
+    Table() {
+        const SessionFiles files{dir.filePath(QStringLiteral("Vexley.ini")).toStdString(),
+                                 dir.filePath(QStringLiteral("Schemes"))};
+        session = std::make_unique<TCorvishSession>(files, pause, sound);
+        session->Credits = 1'000'000;
+        session->FastCredits = true;
+    }
+};
+
+void BM_OpenScreen(benchmark::State& state) {
+    Table table;
+    const GameParameters& parameters =
+        state.range(0) == 0 ? jacksOrBetterParameters() : bonusDeluxeParameters();
+    for (auto _ : state) {
+        auto screen = std::make_unique<GameScreen>(*table.session, parameters);
+        screen->open();
+        benchmark::DoNotOptimize(screen->grab());
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenScreen)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_RoundThroughTheWindow(benchmark::State& state) {
+    Table table;
+    table.session->AutoHold = true;
+    GameScreen screen(*table.session, jacksOrBetterParameters());
+    screen.open();
+    screen.show();
+    for (auto _ : state) {
+        QTest::keyClick(&screen, Qt::Key_B);     // MAX BET deals at once
+        QTest::keyClick(&screen, Qt::Key_Space); // DRAW
+        if (screen.controller().roundState() != RoundState::GameOver) {
+            state.SkipWithError("the round did not finish");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RoundThroughTheWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QTemporaryDir config;
+    ::setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
+    ensureBuiltinResources();
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
