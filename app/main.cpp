@@ -1,6 +1,6 @@
-// Starts Vexley: the session with the toolkit's pause and sound services, and
-// a game screen. Until the menu screen exists the game is chosen by
-// VEXLEY_GAME ("jacks", the default, or "deluxe").
+// Starts Vexley: the session with the toolkit's pause and sound services and
+// its dialogs, and a game screen. Until the menu screen takes over the start,
+// the game is chosen by VEXLEY_GAME ("jacks", the default, or "deluxe").
 
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
@@ -8,11 +8,14 @@
 #include "session/qt_pause_service.h"
 #include "session/qt_sound_sink.h"
 #include "settings/profile_file.h"
+#include "ui/game/dialogs/about_box.h"
+#include "ui/game/dialogs/game_help.h"
+#include "ui/game/dialogs/statistics_page.h"
 #include "ui/game/screen/game_screen.h"
+#include "ui/menu/dialogs/bills_in_form.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -29,16 +32,25 @@ int main(int argc, char* argv[]) {
     dialogs.showError = [](const QString& message) {
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Vexley"), message);
     };
-    // A plain stand-in for the insert-credits dialog of the menu screen.
-    dialogs.insertCredits = [] {
-        bool ok = false;
-        const int dollars =
-            QInputDialog::getInt(QApplication::activeWindow(), QStringLiteral("Insert Bills"),
-                                 QStringLiteral("Dollars:"), 20, 1, 1000, 1, &ok);
-        return ok ? dollars : 0;
-    };
     vexley::TCorvishSession session(vexley::SessionFiles{vexley::settingsFilePath()}, pause, sound,
-                                    std::move(dialogs));
+                                    dialogs);
+
+    // The dialogs open over the window in front.
+    vexley::TBillsInForm billsIn([&session] { session.PlayEffect(vexley::effect::Button); });
+    dialogs.insertCredits = [&billsIn] { return billsIn.takeDollars(); };
+    dialogs.about = [&session] {
+        vexley::TAboutBox about(session, QApplication::activeWindow());
+        about.exec();
+    };
+    dialogs.gameHelp = [&session] {
+        vexley::TGameHelpForm help(session, QApplication::activeWindow());
+        help.exec();
+    };
+    dialogs.statistics = [&session] {
+        vexley::TTableBuilderForm page(session, QApplication::activeWindow());
+        page.exec();
+    };
+    session.setDialogs(dialogs);
 
     const bool deluxe = qEnvironmentVariable("VEXLEY_GAME") == QLatin1String("deluxe");
     const vexley::GameParameters& parameters =

@@ -4,6 +4,8 @@
 #include "session/corvish_session.h"
 #include "session/number_format.h"
 #include "session/paint_box_widget.h"
+#include "ui/game/dialogs/hand_analysis_dialog.h"
+#include "ui/game/dialogs/strategy_table_dialog.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/credits_panel.h"
 #include "ui/game/screen/info_area.h"
@@ -425,9 +427,14 @@ void GameScreen::minimizeApplication() {
 }
 
 void GameScreen::showStrategyTable(StrategyGame game, bool altPayTable) {
-    if (services_.strategyTable) {
-        services_.strategyTable(game, altPayTable);
-    }
+    TStrategyTable dialog(session_, this);
+    dialog.fill(game, altPayTable);
+    dialog.exec();
+}
+
+void GameScreen::showHandAnalysis(const HandAnalysisRequest& request) {
+    HandAnalysisDialog dialog(session_, request, this);
+    dialog.exec();
 }
 
 std::optional<QColor> GameScreen::chooseColour(const QColor& initial, const QString& title) {

@@ -42,8 +42,6 @@ struct GameScreenServices {
     // Shows an error the screen cannot hand to a caller (a scheme picture
     // that cannot be read, a settings write that failed). Empty: a message box.
     std::function<void(const QString& message)> showError;
-    // The strategy table dialog for a game and pay table.
-    std::function<void(StrategyGame game, bool altPayTable)> strategyTable;
     // The cards of the rounds; empty: the shuffled decks.
     std::function<std::unique_ptr<CardSource>()> cards;
 };
@@ -113,6 +111,7 @@ class GameScreen final : public QWidget, public GameView {
     void closeScreen() override;
     void minimizeApplication() override;
     void showStrategyTable(StrategyGame game, bool altPayTable) override;
+    void showHandAnalysis(const HandAnalysisRequest& request) override;
     bool chooseBackgroundColour() override;
     void choosePaysPanelColour() override;
     void showError(const QString& message) override;
