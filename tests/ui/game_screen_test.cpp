@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -253,6 +254,18 @@ TEST_F(GameScreenTest, PayTablePageMovesItsRedColumnWithBetUp) {
     press(Qt::Key_Space); // back to the game, not a deal
     EXPECT_TRUE(screen->gamePage().isVisible());
     EXPECT_EQ(game().roundState(), RoundState::GameOver);
+}
+
+TEST_F(GameScreenTest, TheTimerBlinksReturnToGameOnThePayTablePage) {
+    open({});
+    press(Qt::Key_V);
+    QSet<int> seen;
+    for (int i = 0; i < 8; ++i) {
+        QTest::qWait(260);
+        seen << session->ButtonPages[kPayoffPage][5];
+    }
+    EXPECT_TRUE(seen.contains(button::ReturnToGame));
+    EXPECT_TRUE(seen.contains(button::Inactive));
 }
 
 TEST_F(GameScreenTest, OneRoundThroughTheWindowWithKeysAndMouse) {

@@ -50,13 +50,13 @@ constexpr int kBottomLineHeight = 22;
 
 constexpr int kTimerInterval = 500;
 
-// The shortcut value of a key as the menu stores it: F1..F10 are 112..121,
+// The shortcut value of a key as the menu stores it: F1..F12 are 112..123,
 // CONTROL+M is 16461; 0 for any other key.
 int shortcutValue(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     const int key = event.key();
-    if (modifiers == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F10) {
+    if (modifiers == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F12) {
         return shortcut::F1 + (key - Qt::Key_F1);
     }
     if (modifiers == Qt::ControlModifier && key == Qt::Key_M) {
@@ -66,7 +66,7 @@ int shortcutValue(const QKeyEvent& event) {
 }
 
 QString shortcutText(int value) {
-    if (value >= shortcut::F1 && value <= shortcut::F10) {
+    if (value >= shortcut::F1 && value < shortcut::F1 + 12) {
         return QStringLiteral("F%1").arg(value - shortcut::F1 + 1);
     }
     if (value == shortcut::ControlM) {
@@ -395,11 +395,15 @@ void GameScreen::setCursorHidden(bool hidden) {
 }
 
 void GameScreen::showMistakePanel(const MistakePanelDisplay& panel) {
+    // The panel covers the info area but for its left edge; the area steps
+    // aside while the panel shows.
+    infoArea_->hide();
     mistakePanel_->open(panel);
 }
 
 void GameScreen::hideMistakePanel() {
     mistakePanel_->hide();
+    infoArea_->show();
     setFocus(Qt::OtherFocusReason);
 }
 
