@@ -1,65 +1,25 @@
-// Starts Vexley: the session with the toolkit's pause and sound services and
-// its dialogs, and a game screen. Until the menu screen takes over the start,
-// the game is chosen by VEXLEY_GAME ("jacks", the default, or "deluxe").
+// Starts Vexley: the application object titled "Vexley", then the windows
+// that live for the whole run with the menu in front. The game ends when the
+// menu closes; the settings are written as the session goes.
 
-#include "resources/builtin_fonts.h"
-#include "resources/builtin_resources.h"
-#include "session/corvish_session.h"
-#include "session/qt_pause_service.h"
-#include "session/qt_sound_sink.h"
+#include "app/shell.h"
+#include "app/vexley_application.h"
 #include "settings/profile_file.h"
-#include "ui/game/dialogs/about_box.h"
-#include "ui/game/dialogs/game_help.h"
-#include "ui/game/dialogs/statistics_page.h"
-#include "ui/game/screen/game_screen.h"
-#include "ui/menu/dialogs/bills_in_form.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QMessageBox>
-#include <QTimer>
+#include <cstdlib>
+#include <exception>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vexley"));
-    ensureBuiltinResources();
-    installFontSubstitutions();
-    QApplication::setWindowIcon(QIcon(builtinIconPath(u"vexley")));
-
-    vexley::QtPauseService pause;
-    vexley::QtSoundSink sound;
-    vexley::SessionDialogs dialogs;
-    dialogs.showError = [](const QString& message) {
-        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Vexley"), message);
-    };
-    vexley::TCorvishSession session(vexley::SessionFiles{vexley::settingsFilePath()}, pause, sound,
-                                    dialogs);
-
-    // The dialogs open over the window in front.
-    vexley::TBillsInForm billsIn([&session] { session.PlayEffect(vexley::effect::Button); });
-    dialogs.insertCredits = [&billsIn] { return billsIn.takeDollars(); };
-    dialogs.about = [&session] {
-        vexley::TAboutBox about(session, QApplication::activeWindow());
-        about.exec();
-    };
-    dialogs.gameHelp = [&session] {
-        vexley::TGameHelpForm help(session, QApplication::activeWindow());
-        help.exec();
-    };
-    dialogs.statistics = [&session] {
-        vexley::TTableBuilderForm page(session, QApplication::activeWindow());
-        page.exec();
-    };
-    session.setDialogs(dialogs);
-
-    const bool deluxe = qEnvironmentVariable("VEXLEY_GAME") == QLatin1String("deluxe");
-    const vexley::GameParameters& parameters =
-        deluxe ? vexley::bonusDeluxeParameters() : vexley::jacksOrBetterParameters();
-    session.LastGame = parameters.gameId;
-
-    vexley::GameScreen screen(session, parameters);
-    screen.onClosed = [] { QTimer::singleShot(0, qApp, &QApplication::quit); };
-    screen.open();
-    screen.show();
-    return QApplication::exec();
+    vexley::VexleyApplication app(argc, argv);
+    const auto showError = [&app](const QString& message) { app.showError(message); };
+    // An error while the windows are made, or one that escapes the loop,
+    // ends the program after its error box.
+    try {
+        vexley::Shell shell(vexley::SessionFiles{vexley::settingsFilePath()}, showError);
+        shell.show();
+        return vexley::VexleyApplication::exec();
+    } catch (const std::exception& error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    }
+    return EXIT_FAILURE;
 }

@@ -1,0 +1,54 @@
+#include "app/game_screen_launcher.h"
+
+#include "ui/game/game_parameters.h"
+
+#include <QEventLoop>
+
+#include <memory>
+
+namespace vexley {
+
+namespace {
+
+const GameParameters* parametersOf(int id) {
+    switch (id) {
+    case 0:
+        return &jacksOrBetterParameters();
+    case 2:
+        return &bonusDeluxeParameters();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+GameScreenLauncher::GameScreenLauncher(TCorvishSession& session, GameScreenServices services)
+    : session_(session), services_(std::move(services)) {}
+
+bool GameScreenLauncher::hasGameScreen(int id) const {
+    return parametersOf(id) != nullptr;
+}
+
+void GameScreenLauncher::playGame(int id) {
+    const GameParameters* parameters = parametersOf(id);
+    if (parameters == nullptr) {
+        return;
+    }
+    const auto screen = std::make_unique<GameScreen>(session_, *parameters, services_);
+    screen->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    screen->onClosed = [&loop] { loop.quit(); };
+    screen_ = screen.get();
+    struct Forget {
+        GameScreen*& screen;
+        ~Forget() { screen = nullptr; }
+    } forget{screen_};
+    screen->open();
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    loop.exec();
+}
+
+} // namespace vexley

@@ -1,0 +1,78 @@
+#include "app/shell.h"
+
+#include "app/modal_in_front.h"
+#include "session/sound_names.h"
+#include "ui/game/dialogs/game_help.h"
+#include "ui/menu/dialogs/menu_help_form.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace vexley {
+
+Shell::Shell(SessionFiles files, ErrorBox showError)
+    : showError_(std::move(showError)),
+      session_(std::move(files), pause_, sound_, SessionDialogs{.showError = showError_}),
+      launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()),
+      about_(session_), statistics_(session_),
+      billsIn_([this] { session_.PlayEffect(effect::Button); }), strategyTable_(session_) {
+    session_.setDialogs(sessionDialogs());
+    QApplication::setQuitOnLastWindowClosed(false);
+    menu_.installEventFilter(&quitWhenClosed_);
+}
+
+// The windows go before the session: its destructor writes the settings and
+// may show an error box.
+Shell::~Shell() {
+    session_.setDialogs(SessionDialogs{.showError = showError_});
+}
+
+void Shell::show() {
+    menu_.show();
+    menu_.raise();
+    menu_.activateWindow();
+}
+
+SessionDialogs Shell::sessionDialogs() {
+    SessionDialogs dialogs;
+    dialogs.insertCredits = [this] {
+        return execInFront(billsIn_) == QDialog::Accepted ? billsIn_.amount() : 0;
+    };
+    dialogs.about = [this] { execInFront(about_); };
+    dialogs.statistics = [this] { execInFront(statistics_); };
+    dialogs.gameHelp = [this] {
+        TGameHelpForm help(session_, QApplication::activeWindow());
+        help.exec();
+    };
+    dialogs.showError = showError_;
+    return dialogs;
+}
+
+GameScreenServices Shell::gameScreenServices() {
+    GameScreenServices services;
+    services.showError = showError_;
+    services.strategyTable = [this](StrategyGame game, bool altPayTable) {
+        strategyTable_.fill(game, altPayTable);
+        execInFront(strategyTable_);
+    };
+    return services;
+}
+
+MenuWindowHooks Shell::menuHooks() {
+    MenuWindowHooks hooks;
+    hooks.menuHelp = [this] {
+        TMenuHelpForm help([this] { session_.PlayEffect(effect::Button); }, &menu_);
+        help.exec();
+    };
+    hooks.showError = showError_;
+    return hooks;
+}
+
+bool Shell::QuitWhenClosed::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vexley

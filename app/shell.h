@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/game_screen_launcher.h"
+#include "session/corvish_session.h"
+#include "session/qt_pause_service.h"
+#include "session/qt_sound_sink.h"
+#include "ui/game/dialogs/about_box.h"
+#include "ui/game/dialogs/statistics_page.h"
+#include "ui/game/dialogs/strategy_table_dialog.h"
+#include "ui/menu/dialogs/bills_in_form.h"
+#include "ui/menu/vexley_menu.h"
+
+#include <QObject>
+
+#include <functional>
+
+// Everything that lives from start to exit, made in the order the game
+// needs: the session (which loads the settings, lists the schemes and loads
+// the meters' pictures) before the menu, then the menu, the about box, the
+// statistics page, the insert-credits dialog and the strategy table. The
+// session's dialogs are wired to these windows. Closing the menu ends the
+// program; destroying the shell destroys the session last, which writes the
+// settings.
+
+namespace vexley {
+
+class Shell {
+  public:
+    using ErrorBox = std::function<void(const QString& message)>;
+
+    // `showError` shows the failures the game reports without a caller: a
+    // scheme picture that cannot be read, a settings write that failed, a
+    // game screen that could not go on.
+    Shell(SessionFiles files, ErrorBox showError);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // Shows the menu; the program ends when it closes.
+    void show();
+
+    TCorvishSession& session() { return session_; }
+    TVexleyMenu& menu() { return menu_; }
+    GameScreenLauncher& launcher() { return launcher_; }
+    TBillsInForm& billsIn() { return billsIn_; }
+    TAboutBox& about() { return about_; }
+    TTableBuilderForm& statistics() { return statistics_; }
+    TStrategyTable& strategyTable() { return strategyTable_; }
+
+  private:
+    // Ends the program's loop when the menu window closes (a game screen
+    // closing while the menu is hidden must not end it).
+    class QuitWhenClosed : public QObject {
+      public:
+        using QObject::QObject;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+    };
+
+    SessionDialogs sessionDialogs();
+    GameScreenServices gameScreenServices();
+    MenuWindowHooks menuHooks();
+
+    ErrorBox showError_;
+    QtPauseService pause_;
+    QtSoundSink sound_;
+    TCorvishSession session_;
+    GameScreenLauncher launcher_;
+    TVexleyMenu menu_;
+    TAboutBox about_;
+    TTableBuilderForm statistics_;
+    TBillsInForm billsIn_;
+    TStrategyTable strategyTable_;
+    QuitWhenClosed quitWhenClosed_;
+};
+
+} // namespace vexley

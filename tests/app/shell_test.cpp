@@ -1,0 +1,150 @@
+// The whole program off screen: start-up from no settings, the dialogs the
+// menu opens with its hooks given back meanwhile, a game visited and left,
+// what exit writes, and an error in an event handler that the game survives.
+
+#include "app/shell.h"
+#include "app/vexley_application.h"
+#include "ui/game/screen/game_screen.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace vexley {
+namespace {
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ShellTest() {
+        const QString settings = dir.filePath(QStringLiteral("Vexley.ini"));
+        files.settingsFile = settings.toStdString();
+        files.schemesFolder = dir.filePath(QStringLiteral("Schemes"));
+    }
+
+    std::unique_ptr<Shell> start() {
+        auto shell =
+            std::make_unique<Shell>(files, [this](const QString& message) { errors << message; });
+        shell->show();
+        return shell;
+    }
+
+    // Calls `open`, which shows a modal window, and runs `steps` from
+    // inside it once `shown` says the window is in front.
+    static void whileOpen(const std::function<void()>& open, const std::function<bool()>& shown,
+                          const std::function<void()>& steps) {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (shown()) {
+                poll.stop();
+                steps();
+            }
+        });
+        poll.start();
+        open();
+    }
+
+    QStringList settingsLines() const {
+        QFile file(QString::fromStdString(files.settingsFile.string()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+    SessionFiles files;
+    QStringList errors;
+};
+
+TEST_F(ShellTest, FirstStartShowsTheMenuWithTheDefaults) {
+    const auto shell = start();
+    EXPECT_TRUE(shell->menu().isVisible());
+    EXPECT_EQ(shell->menu().windowTitle(), QStringLiteral("Vexley"));
+    EXPECT_EQ(shell->session().Credits, 150);
+    EXPECT_EQ(shell->session().CreditValue, 1);
+    EXPECT_EQ(shell->session().LastGame, 0);
+    EXPECT_TRUE(shell->menu().hooksInstalled());
+    EXPECT_FALSE(shell->billsIn().isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShellTest, InsertCreditsFromTheMenuWithItsHooksAwayAndExitWritesTheBank) {
+    auto shell = start();
+    TBillsInForm& bills = shell->billsIn();
+    bool hooksAway = false;
+    whileOpen([&] { QTest::keyClick(&shell->menu(), Qt::Key_F2); },
+              [&] { return bills.isVisible(); },
+              [&] {
+                  hooksAway = bills.isVisible() && !shell->menu().hooksInstalled();
+                  QTest::keyClick(&bills, Qt::Key_4);
+                  QTest::keyClick(bills.billButton(0), Qt::Key_Return);
+              });
+    EXPECT_TRUE(hooksAway);
+    EXPECT_TRUE(shell->menu().hooksInstalled());
+    EXPECT_EQ(shell->session().Credits, 150 + 20 * 4);
+
+    shell->menu().close();
+    shell.reset();
+    EXPECT_TRUE(settingsLines().contains(QStringLiteral("Credits=230")))
+        << settingsLines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShellTest, AGameVisitHidesTheMenuAndComesBackToIt) {
+    const auto shell = start();
+    bool inGame = false;
+    whileOpen([&] { shell->menu().controller().launchGame(2); },
+              [&] { return shell->launcher().screen() && shell->launcher().screen()->isVisible(); },
+              [&] {
+                  GameScreen* screen = shell->launcher().screen();
+                  inGame = screen != nullptr && screen->isVisible() && !shell->menu().isVisible() &&
+                           !shell->menu().hooksInstalled();
+                  if (screen != nullptr) {
+                      screen->close();
+                  }
+              });
+    EXPECT_TRUE(inGame);
+    EXPECT_EQ(shell->launcher().screen(), nullptr);
+    EXPECT_TRUE(shell->menu().isVisible());
+    EXPECT_TRUE(shell->menu().hooksInstalled());
+    EXPECT_EQ(shell->session().LastGame, 2);
+    EXPECT_EQ(shell->session().Credits, 150);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// An object whose handler fails, as a toolkit call in a command can.
+class Failing : public QObject {
+  public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Unable to read Schemes/Red/3pimage.bmp");
+        }
+        return QObject::event(event);
+    }
+};
+
+TEST(ToolkitErrors, AnErrorInAHandlerIsShownAndTheGameGoesOn) {
+    auto* app = static_cast<VexleyApplication*>(QCoreApplication::instance());
+    QStringList shown;
+    app->setErrorBox([&shown](const QString& message) { shown << message; });
+    Failing failing;
+    bool wentOn = false;
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    QTimer::singleShot(0, [&wentOn] { wentOn = true; });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    app->setErrorBox({});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to read Schemes/Red/3pimage.bmp")});
+    EXPECT_TRUE(wentOn);
+}
+
+} // namespace
+} // namespace vexley
