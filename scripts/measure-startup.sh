@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Measures the game's start-up and a game screen's opening in an X server of
+# its own (Xvfb), with public tools only:
+#   - from the command to the menu window shown (xdotool's window search),
+#   - the resident memory at that moment and at exit (/proc and /usr/bin/time -v),
+#   - from Enter on the menu to the game screen shown.
+#
+#     scripts/measure-startup.sh [PROGRAM] [RUNS]
+#
+# PROGRAM defaults to the game that `make run` builds; RUNS (default 5) starts
+# are made, each from settings of its own in a scratch folder.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build-run/bin/vexley}
+runs=${2:-5}
+[ -x "$program" ] || { echo "no game at $program: run 'make run' first or name the program" >&2; exit 2; }
+for tool in Xvfb xdotool /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+exec 7< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" & echo "pid $!"; wait)
+read -r _ xpid <&7
+read -r display <&7
+export DISPLAY=":$display"
+trap 'kill "$xpid" 2>/dev/null || true; exec 7<&-; rm -rf "$work"' EXIT
+
+now() { date +%s.%N; }
+# Waits until a shown window's title matches $1; prints its id.
+await() {
+    local found
+    for _ in $(seq 1 2000); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.005
+    done
+    return 1
+}
+milliseconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'; }
+
+printf '%-4s %12s %12s %12s %14s\n' run "menu (ms)" "RSS (MB)" "game (ms)" "max RSS (MB)"
+for run in $(seq 1 "$runs"); do
+    home="$work/home$run"
+    mkdir -p "$home/config" "$home/cwd"
+    start=$(now)
+    (cd "$home/cwd" && HOME="$home" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=xcb \
+        exec /usr/bin/time -v -o "$home/time.txt" "$program" >"$home/program.log" 2>&1) &
+    runner=$!
+    menu=$(await '^Vexley$')
+    shown=$(now)
+    pid=$(pgrep -P "$runner" | head -n 1 || true)
+    rss=$(awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || echo "?")
+    sleep 1
+    xdotool windowfocus "$menu"
+    entered=$(now)
+    xdotool key Return
+    game=$(await 'Jacks or Better')
+    opened=$(now)
+    sleep 0.5
+    xdotool windowfocus "$game"
+    xdotool key x
+    sleep 1
+    menu=$(await '^Vexley$')
+    xdotool windowfocus "$menu"
+    xdotool key ctrl+x
+    wait "$runner" || true
+    maxrss=$(awk -F': ' '/Maximum resident/ { printf "%.1f", $2 / 1024 }' "$home/time.txt")
+    printf '%-4s %12s %12s %12s %14s\n' "$run" "$(milliseconds "$start" "$shown")" "$rss" \
+        "$(milliseconds "$entered" "$opened")" "$maxrss"
+done
