@@ -10,9 +10,21 @@
 
 namespace vexley {
 
+namespace {
+
+// The session's dialogs before the windows exist and after they are gone:
+// only its error box.
+SessionDialogs errorBoxOnly(const Shell::ErrorBox& showError) {
+    SessionDialogs dialogs;
+    dialogs.showError = showError;
+    return dialogs;
+}
+
+} // namespace
+
 Shell::Shell(SessionFiles files, ErrorBox showError)
     : showError_(std::move(showError)),
-      session_(std::move(files), pause_, sound_, SessionDialogs{.showError = showError_}),
+      session_(std::move(files), pause_, sound_, errorBoxOnly(showError_)),
       launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()),
       about_(session_), statistics_(session_),
       billsIn_([this] { session_.PlayEffect(effect::Button); }), strategyTable_(session_) {
@@ -24,7 +36,7 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
 // The windows go before the session: its destructor writes the settings and
 // may show an error box.
 Shell::~Shell() {
-    session_.setDialogs(SessionDialogs{.showError = showError_});
+    session_.setDialogs(errorBoxOnly(showError_));
 }
 
 void Shell::show() {
