@@ -27,7 +27,7 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
       session_(std::move(files), pause_, sound_, errorBoxOnly(showError_)),
       launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()),
       about_(session_), statistics_(session_),
-      billsIn_([this] { session_.PlayEffect(effect::Button); }), strategyTable_(session_) {
+      billsIn_([this] { session_.PlayEffect(effect::Button); }) {
     session_.setDialogs(sessionDialogs());
     QApplication::setQuitOnLastWindowClosed(false);
     menu_.installEventFilter(&quitWhenClosed_);
@@ -63,10 +63,6 @@ SessionDialogs Shell::sessionDialogs() {
 GameScreenServices Shell::gameScreenServices() {
     GameScreenServices services;
     services.showError = showError_;
-    services.strategyTable = [this](StrategyGame game, bool altPayTable) {
-        strategyTable_.fill(game, altPayTable);
-        execInFront(strategyTable_);
-    };
     return services;
 }
 

@@ -6,7 +6,6 @@
 #include "session/qt_sound_sink.h"
 #include "ui/game/dialogs/about_box.h"
 #include "ui/game/dialogs/statistics_page.h"
-#include "ui/game/dialogs/strategy_table_dialog.h"
 #include "ui/menu/dialogs/bills_in_form.h"
 #include "ui/menu/vexley_menu.h"
 
@@ -17,8 +16,9 @@
 // Everything that lives from start to exit, made in the order the game
 // needs: the session (which loads the settings, lists the schemes and loads
 // the meters' pictures) before the menu, then the menu, the about box, the
-// statistics page, the insert-credits dialog and the strategy table. The
-// session's dialogs are wired to these windows. Closing the menu ends the
+// statistics page and the insert-credits dialog. The session's dialogs are
+// wired to these windows. (A game screen makes its strategy table and Hand
+// Analysis dialogs itself, for the game and round it shows.) Closing the menu ends the
 // program; destroying the shell destroys the session last, which writes the
 // settings.
 
@@ -45,7 +45,6 @@ class Shell {
     TBillsInForm& billsIn() { return billsIn_; }
     TAboutBox& about() { return about_; }
     TTableBuilderForm& statistics() { return statistics_; }
-    TStrategyTable& strategyTable() { return strategyTable_; }
 
   private:
     // Ends the program's loop when the menu window closes (a game screen
@@ -71,7 +70,6 @@ class Shell {
     TAboutBox about_;
     TTableBuilderForm statistics_;
     TBillsInForm billsIn_;
-    TStrategyTable strategyTable_;
     QuitWhenClosed quitWhenClosed_;
 };
 
