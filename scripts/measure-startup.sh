@@ -2,6 +2,8 @@
 # Measures the game's start-up and a game screen's opening in an X server of
 # its own (Xvfb), with public tools only:
 #   - from the command to the menu window shown (xdotool's window search),
+#     and the processor time the game had used by then (/proc: on a busy
+#     machine the wall-clock time also counts the other programs' turns),
 #   - the resident memory at that moment and at exit (/proc and /usr/bin/time -v),
 #   - from Enter on the menu to the game screen shown.
 #
@@ -12,7 +14,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$root/build-run/bin/vexley}
+program=$(realpath "${1:-$root/build-run/bin/vexley}")
 runs=${2:-5}
 [ -x "$program" ] || { echo "no game at $program: run 'make run' first or name the program" >&2; exit 2; }
 for tool in Xvfb xdotool /usr/bin/time; do
@@ -39,7 +41,7 @@ await() {
 }
 milliseconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'; }
 
-printf '%-4s %12s %12s %12s %14s\n' run "menu (ms)" "RSS (MB)" "game (ms)" "max RSS (MB)"
+printf '%-4s %10s %14s %10s %10s %14s\n' run "menu (ms)" "menu CPU (ms)" "RSS (MB)" "game (ms)" "max RSS (MB)"
 for run in $(seq 1 "$runs"); do
     home="$work/home$run"
     mkdir -p "$home/config" "$home/cwd"
@@ -51,6 +53,8 @@ for run in $(seq 1 "$runs"); do
     shown=$(now)
     pid=$(pgrep -P "$runner" | head -n 1 || true)
     rss=$(awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || echo "?")
+    ticks=$(getconf CLK_TCK)
+    cpu=$(awk -v t="$ticks" '{ printf "%.0f", ($14 + $15) * 1000 / t }' "/proc/$pid/stat" 2>/dev/null || echo "?")
     sleep 1
     xdotool windowfocus "$menu"
     entered=$(now)
@@ -66,6 +70,6 @@ for run in $(seq 1 "$runs"); do
     xdotool key ctrl+x
     wait "$runner" || true
     maxrss=$(awk -F': ' '/Maximum resident/ { printf "%.1f", $2 / 1024 }' "$home/time.txt")
-    printf '%-4s %12s %12s %12s %14s\n' "$run" "$(milliseconds "$start" "$shown")" "$rss" \
+    printf '%-4s %10s %14s %10s %10s %14s\n' "$run" "$(milliseconds "$start" "$shown")" "$cpu" "$rss" \
         "$(milliseconds "$entered" "$opened")" "$maxrss"
 done

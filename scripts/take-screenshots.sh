@@ -15,7 +15,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$root/build-run/bin/vexley}
+program=$(realpath "${1:-$root/build-run/bin/vexley}")
 docs=$root/docs
 [ -x "$program" ] || { echo "no game at $program: run 'make run' first or name the program" >&2; exit 2; }
 for tool in Xvfb xdotool import; do
@@ -86,8 +86,7 @@ shot() {
     echo "docs/$2.png"
 }
 # One round of the game on the menu's current slot: max bet deals, the
-# advisor holds (Auto Hold), Space draws; then the strategy table (F9) and
-# the statistics page (F10), and X back to the menu.
+# advisor holds (Auto Hold), Space draws.
 round() {
     local game=$1 name=$2
     keys '^Vexley$' Return
@@ -102,6 +101,9 @@ round() {
 sleep 0.5
 shot '^Vexley$' menu
 round 'Jacks or Better' jacks
+keys 'Jacks or Better' F8
+shot 'Hand Analysis' hand-analysis
+keys 'Hand Analysis' Escape
 keys 'Jacks or Better' F9
 shot 'Strategy' strategy-table
 keys 'Strategy' Escape

@@ -7,6 +7,7 @@
 #include "ui/game/screen/game_screen.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
