@@ -15,7 +15,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=$(realpath "${1:-$root/build-run/bin/vexley}")
+default=$root/build-run/bin/vexley
+[ -x "$default" ] || default=$root/build/bin/vexley
+program=$(realpath "${1:-$default}")
 docs=$root/docs
 [ -x "$program" ] || { echo "no game at $program: run 'make run' first or name the program" >&2; exit 2; }
 for tool in Xvfb xdotool import; do
