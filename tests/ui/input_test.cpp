@@ -156,9 +156,13 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
         ADD_FAILURE() << "no Hand Analysis item";
         return false;
     };
-    PopupItem byKey = PopupItem::Separator;
-    ASSERT_TRUE(popupItemForShortcut(gameKeyFromQt(Qt::Key_F8), byKey));
-    EXPECT_EQ(byKey, PopupItem::HandAnalysis);
+    // The screen finds the menu's items by the function keys.
+    for (const auto& [qtKey, item] : {std::pair{Qt::Key_F8, PopupItem::HandAnalysis},
+                                      std::pair{Qt::Key_F11, PopupItem::SessionReport}}) {
+        PopupItem byKey = PopupItem::Separator;
+        ASSERT_TRUE(popupItemForShortcut(gameKeyFromQt(qtKey), byKey));
+        EXPECT_EQ(byKey, item);
+    }
 
     // The restored last round was not dealt here: nothing to analyse.
     EXPECT_FALSE(enabled());
@@ -168,7 +172,7 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     EXPECT_EQ(log.joined(), "");
 
     nextDeal("7h 7d 7c 7s 2h", "Kd 9c");
-    keys(vkey::Control, 3); // one coin on each hand
+    keys(vkey::Control, 3);  // one coin on each hand
     EXPECT_FALSE(enabled()); // betting: the cards are face down
     key(vkey::Space);
     ASSERT_EQ(game->roundState(), RoundState::Dealt);

@@ -49,7 +49,7 @@ KeyAction keyAction(int virtualKey, GamePage page, bool holdPhase) {
 }
 
 int gameKeyFromQt(int qtKey) {
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F10) {
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
         return vkey::F1 + (qtKey - Qt::Key_F1);
     }
     switch (qtKey) {

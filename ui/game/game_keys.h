@@ -21,11 +21,11 @@ inline constexpr int Z = 90;
 inline constexpr int Comma = 188;
 inline constexpr int FullStop = 190;
 inline constexpr int Slash = 191;
-// F1..F10 are 112..121, also the shortcut values of the right-button menu
+// F1..F12 are 112..123, also the shortcut values of the right-button menu
 // (popupItemForShortcut): F8 opens the Hand Analysis.
 inline constexpr int F1 = 112;
 inline constexpr int F8 = 119;
-inline constexpr int F10 = 121;
+inline constexpr int F12 = 123;
 } // namespace vkey
 
 enum class GamePage { Game, PayTable };
@@ -58,7 +58,7 @@ struct KeyAction {
 KeyAction keyAction(int virtualKey, GamePage page, bool holdPhase);
 
 // The virtual key code of a Qt key (Qt::Key), or 0 for a key the game does
-// not answer. The function keys F1..F10 give their codes, which the screen
+// not answer. The function keys F1..F12 give their codes, which the screen
 // hands to the right-button menu's shortcuts.
 int gameKeyFromQt(int qtKey);
 
