@@ -1,5 +1,7 @@
 # Two entry points: `make run` builds and starts the game, `make test` builds
 # and runs every test. Both install the Debian packages they need first.
+# `make run` builds only the game, optimised and without sanitizers, in
+# build-run/; `make test` builds everything with the sanitizers in build/.
 
 BUILD_DIR   ?= build
 BUILD_TYPE  ?= RelWithDebInfo
@@ -9,9 +11,14 @@ JOBS        ?= $(shell nproc)
 # ccache, when the machine has it, makes rebuilds in a second checkout cheap.
 CCACHE      := $(shell command -v ccache 2>/dev/null)
 
+RUN_DIR     ?= build-run
+LAUNCHER    := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja \
-	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE) \
-	$(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE) $(LAUNCHER)
+CONFIGURE_RUN = cmake -S . -B $(RUN_DIR) -G Ninja \
+	-DCMAKE_BUILD_TYPE=Release -DVEXLEY_SANITIZE=OFF \
+	-DVEXLEY_BUILD_TESTS=OFF -DVEXLEY_BUILD_BENCH=OFF $(LAUNCHER)
 
 # The libFuzzer harnesses build with clang into their own folder; `make fuzz`
 # runs each for FUZZ_SECONDS, `make test` for TEST_FUZZ_SECONDS.
@@ -32,12 +39,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@ASAN_OPTIONS=$${ASAN_OPTIONS:-detect_leaks=0} ; export ASAN_OPTIONS ; \
-	if [ -x $(BUILD_DIR)/bin/vexley ]; then \
-		$(BUILD_DIR)/bin/vexley ; \
+# The game program when it exists, else the command-line analyzer.
+run: deps
+	@$(CONFIGURE_RUN) > /dev/null
+	@if cmake --build $(RUN_DIR) --target help | grep -q '^vexley:'; then \
+		cmake --build $(RUN_DIR) -j $(JOBS) --target vexley && $(RUN_DIR)/bin/vexley ; \
 	else \
-		$(BUILD_DIR)/bin/vexley-analyze --help ; \
+		cmake --build $(RUN_DIR) -j $(JOBS) --target vexley-analyze && \
+		$(RUN_DIR)/bin/vexley-analyze --help ; \
 	fi
 
 test: build
@@ -58,7 +67,7 @@ fuzz: fuzz-build
 
 # Benchmarks need an optimised build without sanitizers.
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLEY_SANITIZE=OFF > /dev/null
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXLEY_SANITIZE=OFF $(LAUNCHER) > /dev/null
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bin/bench-*; do echo "== $$b"; $$b; done
 
@@ -67,4 +76,4 @@ format:
 		\( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -r clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-bench build-fuzz
+	rm -rf $(BUILD_DIR) $(RUN_DIR) build-bench build-fuzz

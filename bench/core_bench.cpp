@@ -3,7 +3,7 @@
 // deal), over all 2,598,960 five-card hands.
 
 #include "engine/evaluation.h"
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
 

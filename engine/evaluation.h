@@ -4,8 +4,8 @@
 
 #include "engine/card.h"
 #include "engine/hand.h"
+#include "engine/hand_analysis.h"
 #include "engine/pay_tables.h"
-#include "strategy/hand_analysis.h"
 
 #include <array>
 #include <cstdint>

@@ -18,31 +18,9 @@ namespace vexley {
 
 inline constexpr int kHandCount = 3;
 
-// A rectangle in card-area pixels; right and bottom are exclusive.
-struct SlotRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-
-    constexpr std::int32_t width() const { return right - left; }
-    constexpr std::int32_t height() const { return bottom - top; }
-    static constexpr SlotRect fromSize(std::int32_t left, std::int32_t top, std::int32_t width,
-                                       std::int32_t height) {
-        return SlotRect{left, top, left + width, top + height};
-    }
-    friend constexpr bool operator==(const SlotRect&, const SlotRect&) = default;
-};
-
-// One of a hand's five card positions: the card and where its parts are
-// painted.
+// One of a hand's five card positions.
 struct CardSlot {
-    SlotRect cardRect;
     Card card = 0;
-    SlotRect smallSuitRect; // small suit symbol under the rank glyph
-    SlotRect largeSuitRect; // large suit symbol in the lower middle
-    SlotRect faceRect;      // picture of Jack, Queen, King or Ace
-    SlotRect rankRect;      // rank glyph in the top-left corner
 };
 
 // One hand. Which controls show it is the screen's business (by hand index).
@@ -117,12 +95,5 @@ void drawReplacements(Hands& hands, const HeldFlags& held, RandomSource& random)
 
 // Exchanges two random entries (all 52 take part) in each deck.
 void stirDecks(Hands& hands, RandomSource& random);
-
-// Stores each slot's card rectangle and derives its four drawing rectangles.
-void layoutSlots(Hand& hand, const std::array<SlotRect, kHandSize>& cardRects);
-
-// The card rectangles of a hand in the 504 x 457 card area: 95 x 136 cards at
-// x = 0, 102, 204, 306, 408 and y = 320 (hand 0), 149 (hand 1), 0 (hand 2).
-std::array<SlotRect, kHandSize> standardCardRects(int handIndex);
 
 } // namespace vexley

@@ -2,8 +2,8 @@
 
 // The record of the game played on an open game screen: the three hands with
 // their decks, the shared held flags, the game's settings section and pay
-// table, the animation pauses, the advisor's last rank, the alternative pay
-// table flag and the analysis of the dealt hand. It also makes the last round
+// table, the advisor's last rank, the alternative pay table flag and the
+// analysis of the dealt hand. It also makes the last round
 // survive a restart through the game's section of the settings file.
 //
 // Each game screen creates one when it opens and destroys it when it closes.
@@ -11,9 +11,9 @@
 #include "engine/evaluation.h"
 #include "engine/game_catalogue.h"
 #include "engine/hand.h"
+#include "engine/hand_analysis.h"
 #include "engine/pay_tables.h"
 #include "engine/profile.h"
-#include "strategy/hand_analysis.h"
 
 #include <array>
 #include <cstdint>
@@ -26,10 +26,6 @@ namespace vexley {
 // The settings section of each game id ("DrawPoker", "BonusDeluxe", ...); an
 // id outside 0..8 gives the section of game 0.
 std::string_view gameKeyName(int gameId);
-
-// Pause in milliseconds between two steps of the deal and draw animation, by
-// dealing speed 0 (slow), 1, 2 (fast).
-inline constexpr std::array<std::int32_t, 3> kAnimationDelays{400, 200, 100};
 
 // Keys of the saved last round in the game's section.
 namespace lastround {
@@ -101,7 +97,6 @@ class pokerSession {
     // The record's fields; the game screen reads and writes them directly.
     std::string sectionName{gameKeyName(0)};
     PayTable payTable{basePayTables[0]};
-    std::array<std::int32_t, 3> animationDelays{kAnimationDelays};
     std::int32_t strategyRank = 0; // rank of the row the advisor chose for the dealt hand
     Hands hands{};
     HeldFlags held;

@@ -1,8 +1,8 @@
 #include "strategy/exact_analyzer.h"
 
+#include "engine/hand_analysis.h"
 #include "strategy/deal_classes.h"
 #include "strategy/draw_counter.h"
-#include "strategy/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // always fits.
 
 #include "engine/card.h"
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/strategy_tables.h"
 
 #include <array>

@@ -231,27 +231,5 @@ TEST(HeldFlags, SetToggleAndClear) {
     EXPECT_EQ(HeldFlags::fromBits(0xFF).bits(), 0x1F);
 }
 
-TEST(Layout, DerivesTheDrawingRectanglesFromTheCardRectangle) {
-    Hand hand;
-    layoutSlots(hand, standardCardRects(1));
-    const CardSlot& slot = hand.slots[1]; // x 102, y 149
-    EXPECT_EQ(slot.cardRect, (SlotRect{102, 149, 197, 285}));
-    EXPECT_EQ(slot.rankRect, (SlotRect{106, 155, 143, 185}));
-    EXPECT_EQ(slot.smallSuitRect, (SlotRect{105, 187, 140, 221}));
-    EXPECT_EQ(slot.largeSuitRect, (SlotRect{122, 228, 175, 280}));
-    EXPECT_EQ(slot.faceRect, (SlotRect{136, 153, 195, 227}));
-
-    struct Case {
-        int hand;
-        int slot;
-        int left;
-        int top;
-    };
-    for (const Case& c : {Case{0, 0, 0, 320}, Case{0, 4, 408, 320}, Case{2, 3, 306, 0}}) {
-        const SlotRect r = standardCardRects(c.hand)[c.slot];
-        EXPECT_EQ(r, SlotRect::fromSize(c.left, c.top, 95, 136));
-    }
-}
-
 } // namespace
 } // namespace vexley

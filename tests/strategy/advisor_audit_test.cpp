@@ -5,7 +5,7 @@
 // hand from the hand analysis and the row order of each table.
 
 #include "engine/card_text.h"
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
 #include "tests/strategy/strategy_test_tables.h"

@@ -6,10 +6,10 @@
 // which the cards are dealt. Slow: it answers deals one by one.
 
 #include "engine/evaluation.h"
+#include "engine/hand_analysis.h"
 #include "engine/pay_tables.h"
 #include "strategy/deal_classes.h"
 #include "strategy/exact_analyzer.h"
-#include "strategy/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // row of every table, with the row it lands on and the cards held.
 
 #include "engine/card_text.h"
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
 #include "tests/strategy/strategy_test_tables.h"

@@ -5,7 +5,7 @@
 // case of a case table checked under every table it names.
 
 #include "engine/card_text.h"
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
 

@@ -1,7 +1,9 @@
 // The constant tables of the game screen: the bet split, the pay figures of
-// the side panels and the pay-table page, the key map and the menu order.
+// the side panels and the pay-table page, the key map, the menu order and the
+// card layout.
 
 #include "ui/game/bet_split.h"
+#include "ui/game/card_layout.h"
 #include "ui/game/game_keys.h"
 #include "ui/game/game_parameters.h"
 #include "ui/game/pay_figures.h"
@@ -139,6 +141,27 @@ TEST(KeyMap, EachKeyByPageAndHoldPhase) {
     EXPECT_EQ(gameKeyFromQt(Qt::Key_Period), vkey::FullStop);
     EXPECT_EQ(gameKeyFromQt(Qt::Key_Enter), vkey::Enter);
     EXPECT_EQ(gameKeyFromQt(Qt::Key_A), 0);
+}
+
+TEST(Layout, DerivesTheDrawingRectanglesFromTheCardRectangle) {
+    const HandLayout layout = layoutSlots(standardCardRects(1));
+    const CardSlotRects& slot = layout[1]; // x 102, y 149
+    EXPECT_EQ(slot.cardRect, (SlotRect{102, 149, 197, 285}));
+    EXPECT_EQ(slot.rankRect, (SlotRect{106, 155, 143, 185}));
+    EXPECT_EQ(slot.smallSuitRect, (SlotRect{105, 187, 140, 221}));
+    EXPECT_EQ(slot.largeSuitRect, (SlotRect{122, 228, 175, 280}));
+    EXPECT_EQ(slot.faceRect, (SlotRect{136, 153, 195, 227}));
+
+    struct Case {
+        int hand;
+        int slot;
+        int left;
+        int top;
+    };
+    for (const Case& c : {Case{0, 0, 0, 320}, Case{0, 4, 408, 320}, Case{2, 3, 306, 0}}) {
+        const SlotRect r = standardCardRects(c.hand)[c.slot];
+        EXPECT_EQ(r, SlotRect::fromSize(c.left, c.top, 95, 136));
+    }
 }
 
 } // namespace

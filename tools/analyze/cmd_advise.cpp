@@ -1,6 +1,6 @@
 // advise: the advisor's hold for five dealt cards under one strategy table.
 
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "tools/analyze/commands.h"
 #include "tools/analyze/options.h"

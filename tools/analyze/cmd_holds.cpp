@@ -1,8 +1,8 @@
 // holds: the exact value of all 32 holds of a dealt hand, best first.
 
 #include "engine/card_text.h"
+#include "engine/hand_analysis.h"
 #include "strategy/exact_analyzer.h"
-#include "strategy/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "tools/analyze/commands.h"
 #include "tools/analyze/options.h"

@@ -56,9 +56,6 @@ void GameController::Open() {
     blinkPhase_ = 0;
 
     record_.selectGame(parameters_.gameId);
-    for (int h = 0; h < kHandCount; ++h) {
-        layoutSlots(record_.hands[h], standardCardRects(h));
-    }
     record_.held.clear();
     for (Hand& hand : record_.hands) {
         hand.active = false;

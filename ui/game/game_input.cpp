@@ -3,6 +3,7 @@
 #include "engine/statistics.h"
 #include "session/corvish_session.h"
 #include "ui/game/bet_split.h"
+#include "ui/game/card_layout.h"
 
 namespace vexley {
 
@@ -134,9 +135,9 @@ void GameController::PntBoxPayoffBtnsMouseDown(bool leftButton, int x, int y) {
 }
 
 int GameController::cardAt(int x, int y) const {
+    const std::array<SlotRect, kHandSize> cards = standardCardRects(0);
     for (int k = 0; k < kHandSize; ++k) {
-        const SlotRect& r = record_.hands[0].slots[k].cardRect;
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+        if (cards[k].contains(x, y)) {
             return k;
         }
     }

@@ -6,7 +6,7 @@
 // Holds are five bits, bit k for card position k, as the engine's held flags
 // give them.
 
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "strategy/strategy_tables.h"
 
 #include <QString>

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace vexley {
@@ -34,6 +36,10 @@ inline constexpr int kSeePaysSlot = 3;
 inline constexpr int kBetOneSlot = 4;
 inline constexpr int kMaxBetSlot = 5;
 inline constexpr int kReturnSlot = 5;
+
+// Pause in milliseconds between two steps of the deal and draw animation, by
+// dealing speed 0 (slow), 1, 2 (fast).
+inline constexpr std::array<std::int32_t, 3> kAnimationDelays{400, 200, 100};
 
 inline QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

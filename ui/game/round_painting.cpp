@@ -173,7 +173,7 @@ void GameController::animationPause() {
 
 std::int32_t GameController::animationDelay() const {
     const int speed = std::clamp(session_.WhichSpeed, 0, 2);
-    return record_.animationDelays[static_cast<std::size_t>(speed)];
+    return kAnimationDelays[static_cast<std::size_t>(speed)];
 }
 
 } // namespace vexley

@@ -2,12 +2,12 @@
 
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
-#include "session/paint_box_widget.h"
 #include "ui/menu/banner.h"
 #include "ui/menu/menu_geometry.h"
 #include "ui/menu/menu_look.h"
 #include "ui/menu/menu_panel.h"
 #include "ui/menu/url_label.h"
+#include "ui/toolkit/paint_box_widget.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 #include "tests/engine/test_cards.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The Qt pause and sound services and the paint box widget, without a
 // display or an audio device.
 
-#include "session/paint_box_widget.h"
-#include "session/qt_pause_service.h"
-#include "session/qt_sound_sink.h"
+#include "ui/toolkit/paint_box_widget.h"
+#include "ui/toolkit/qt_pause_service.h"
+#include "ui/toolkit/qt_sound_sink.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -2,8 +2,8 @@
 // each in several dealt orders (cards of equal rank keep their dealt order in
 // byRank, so the order matters).
 
-#include "strategy/hand_analysis.h"
-#include "tests/strategy/reference_hand_analysis.h"
+#include "engine/hand_analysis.h"
+#include "tests/engine/reference_hand_analysis.h"
 
 #include <gtest/gtest.h>
 

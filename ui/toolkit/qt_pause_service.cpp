@@ -1,4 +1,4 @@
-#include "session/qt_pause_service.h"
+#include "ui/toolkit/qt_pause_service.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

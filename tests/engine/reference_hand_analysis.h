@@ -4,7 +4,7 @@
 // the order the game defines it, with no shortcut. The fast analysis must
 // agree with it on every hand.
 
-#include "strategy/hand_analysis.h"
+#include "engine/hand_analysis.h"
 
 #include <array>
 

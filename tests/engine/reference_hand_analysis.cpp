@@ -1,4 +1,4 @@
-#include "tests/strategy/reference_hand_analysis.h"
+#include "tests/engine/reference_hand_analysis.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "session/paint_box_widget.h"
+#include "ui/toolkit/paint_box_widget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "session/qt_sound_sink.h"
+#include "ui/toolkit/qt_sound_sink.h"
 
 #include "resources/builtin_resources.h"
 
