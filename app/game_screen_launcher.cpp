@@ -1,6 +1,7 @@
 #include "app/game_screen_launcher.h"
 
 #include "ui/game/game_parameters.h"
+#include "ui/trainer/history_trainer_link.h"
 
 #include <QEventLoop>
 
@@ -40,10 +41,20 @@ void GameScreenLauncher::playGame(int id) {
     QEventLoop loop;
     screen->onClosed = [&loop] { loop.quit(); };
     screen_ = screen.get();
+    if (trainer_ != nullptr) {
+        screen->controller().setTrainer(trainer_);
+        trainer_->setParentWindow(screen.get());
+    }
     struct Forget {
         GameScreen*& screen;
-        ~Forget() { screen = nullptr; }
-    } forget{screen_};
+        HistoryTrainerLink* trainer;
+        ~Forget() {
+            screen = nullptr;
+            if (trainer != nullptr) {
+                trainer->setParentWindow(nullptr);
+            }
+        }
+    } forget{screen_, trainer_};
     screen->open();
     screen->show();
     screen->raise();

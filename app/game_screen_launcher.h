@@ -10,12 +10,17 @@
 namespace vexley {
 
 class TCorvishSession;
+class HistoryTrainerLink;
 
 class GameScreenLauncher final : public GameLauncher {
   public:
     // The session and whatever the services reach must outlive the
     // launcher.
     GameScreenLauncher(TCorvishSession& session, GameScreenServices services);
+
+    // The trainer every game screen hands its finished rounds to (may be
+    // null: nothing is recorded). It must outlive the launcher.
+    void setTrainer(HistoryTrainerLink* trainer) { trainer_ = trainer; }
 
     bool hasGameScreen(int id) const override;
     void playGame(int id) override;
@@ -28,6 +33,7 @@ class GameScreenLauncher final : public GameLauncher {
     TCorvishSession& session_;
     GameScreenServices services_;
     GameScreen* screen_ = nullptr;
+    HistoryTrainerLink* trainer_ = nullptr;
 };
 
 } // namespace vexley

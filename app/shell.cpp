@@ -6,6 +6,7 @@
 #include "ui/menu/dialogs/menu_help_form.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 
 namespace vexley {
@@ -25,10 +26,12 @@ SessionDialogs errorBoxOnly(const Shell::ErrorBox& showError) {
 Shell::Shell(SessionFiles files, ErrorBox showError)
     : showError_(std::move(showError)),
       session_(std::move(files), pause_, sound_, errorBoxOnly(showError_)),
+      trainer_(history_, QDateTime::currentMSecsSinceEpoch()),
       launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()),
       about_(session_), statistics_(session_),
       billsIn_([this] { session_.PlayEffect(effect::Button); }) {
     session_.setDialogs(sessionDialogs());
+    launcher_.setTrainer(&trainer_);
     QApplication::setQuitOnLastWindowClosed(false);
     menu_.installEventFilter(&quitWhenClosed_);
 }
@@ -43,6 +46,11 @@ void Shell::show() {
     menu_.show();
     menu_.raise();
     menu_.activateWindow();
+    // A history file that had to be set aside or cannot be written is said
+    // once, over the menu; the game goes on without it.
+    trainer_.setParentWindow(&menu_);
+    trainer_.showProblem();
+    trainer_.setParentWindow(nullptr);
 }
 
 SessionDialogs Shell::sessionDialogs() {

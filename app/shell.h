@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_screen_launcher.h"
+#include "history/round_history.h"
 #include "session/corvish_session.h"
 #include "session/qt_pause_service.h"
 #include "session/qt_sound_sink.h"
@@ -8,6 +9,7 @@
 #include "ui/game/dialogs/statistics_page.h"
 #include "ui/menu/dialogs/bills_in_form.h"
 #include "ui/menu/vexley_menu.h"
+#include "ui/trainer/history_trainer_link.h"
 
 #include <QObject>
 
@@ -65,6 +67,10 @@ class Shell {
     QtPauseService pause_;
     QtSoundSink sound_;
     TCorvishSession session_;
+    // The round history and the trainer that records every finished round
+    // of this run into it.
+    RoundHistory history_;
+    HistoryTrainerLink trainer_;
     GameScreenLauncher launcher_;
     TVexleyMenu menu_;
     TAboutBox about_;

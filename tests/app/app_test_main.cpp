@@ -3,6 +3,8 @@
 
 #include "app/vexley_application.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     vexley::VexleyApplication app(argc, argv);
+    // The shells under test record their rounds into a history of their own,
+    // never into the player's.
+    const QTemporaryDir data;
+    ::setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
