@@ -5,7 +5,7 @@
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "session/corvish_session.h"
-#include "session/paint_box_widget.h"
+#include "ui/toolkit/paint_box_widget.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/game_screen.h"
 #include "ui/game/screen/info_area.h"

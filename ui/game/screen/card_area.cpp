@@ -34,7 +34,7 @@ CardArea::CardArea(const QImage& cardGraphics, const QImage& ovals, QWidget* par
     resize(kCardAreaWidth, kCardAreaHeight);
     backing_.fill(background_);
     for (int h = 0; h < kHandCount; ++h) {
-        layoutSlots(layout_[h], standardCardRects(h));
+        layout_[h] = layoutSlots(standardCardRects(h));
         winPanels_[h] = new WinPanel(this);
         winPanels_[h]->move(kWinPanelAt[h]);
         winPanels_[h]->hide();
@@ -70,7 +70,7 @@ void CardArea::compose() {
 }
 
 QRect CardArea::cardRect(int hand, int position) const {
-    const SlotRect& r = layout_[hand].slots[position].cardRect;
+    const SlotRect& r = layout_[hand][position].cardRect;
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
@@ -86,11 +86,9 @@ QRect CardArea::heldRect(int position) const {
 }
 
 void CardArea::paintFace(int hand, int position, Card card) {
-    CardSlot slot = layout_[hand].slots[position];
-    slot.card = card;
     {
         QPainter painter(&backing_);
-        art_.paintFace(painter, slot);
+        art_.paintFace(painter, layout_[hand][position], card);
     }
     update(cardRect(hand, position));
 }
@@ -98,7 +96,7 @@ void CardArea::paintFace(int hand, int position, Card card) {
 void CardArea::paintBack(int hand, int position, CardBack back) {
     {
         QPainter painter(&backing_);
-        art_.paintBack(painter, layout_[hand].slots[position].cardRect, back);
+        art_.paintBack(painter, layout_[hand][position].cardRect, back);
     }
     update(cardRect(hand, position));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/card.h"
 #include "engine/hand.h"
+#include "ui/game/card_layout.h"
 #include "ui/game/screen/card_art.h"
 #include "ui/game/screen/shadow_caption.h"
 
@@ -74,7 +75,7 @@ class CardArea final : public QWidget {
     CardArt art_;
     QImage backing_;
     QColor background_;
-    Hands layout_{};
+    std::array<HandLayout, kHandCount> layout_{};
     std::array<OvalShown, kHandCount> ovals_{};
     std::array<bool, kHandSize> held_{};
     CaptionStyle heldStyle_;

@@ -101,8 +101,7 @@ void CardArt::compose(const QImage& background) {
     composed_ = true;
 }
 
-void CardArt::paintFace(QPainter& painter, const CardSlot& slot) const {
-    const Card card = slot.card;
+void CardArt::paintFace(QPainter& painter, const CardSlotRects& slot, Card card) const {
     const int r = rankOf(card);
     const int s = suitOf(card);
     painter.drawImage(toRect(slot.cardRect).topLeft(), cards_[0]);

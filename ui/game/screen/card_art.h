@@ -7,6 +7,7 @@
 // rectangles; nothing is made transparent while playing.
 
 #include "engine/hand.h"
+#include "ui/game/card_layout.h"
 
 #include <QImage>
 
@@ -38,7 +39,7 @@ class CardArt {
     bool isComposed() const { return composed_; }
 
     // Paints the card of `slot` face up at the slot's rectangles.
-    void paintFace(QPainter& painter, const CardSlot& slot) const;
+    void paintFace(QPainter& painter, const CardSlotRects& slot, Card card) const;
     void paintBack(QPainter& painter, const SlotRect& cardRect, CardBack back) const;
     // Composed oval 0..5 (silver over face, plain back, picture back; gold
     // over the same three).

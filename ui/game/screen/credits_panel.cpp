@@ -1,6 +1,6 @@
 #include "ui/game/screen/credits_panel.h"
 
-#include "session/paint_box_widget.h"
+#include "ui/toolkit/paint_box_widget.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

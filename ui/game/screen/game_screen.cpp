@@ -3,7 +3,7 @@
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
 #include "session/number_format.h"
-#include "session/paint_box_widget.h"
+#include "ui/toolkit/paint_box_widget.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 #include "ui/game/screen/card_area.h"

@@ -1,7 +1,7 @@
 #include "ui/game/screen/pay_table_page.h"
 
 #include "resources/builtin_fonts.h"
-#include "session/paint_box_widget.h"
+#include "ui/toolkit/paint_box_widget.h"
 #include "ui/game/screen/screen_colours.h"
 
 #include <QPainter>
