@@ -134,34 +134,6 @@ std::string RecordingView::held() const {
     return text;
 }
 
-void ChosenCards::deal(Hands& hands) {
-    decks_.deal(hands);
-    if (deals.empty()) {
-        return;
-    }
-    const auto chosen = deals.front();
-    deals.pop_front();
-    for (Hand& h : hands) {
-        for (int k = 0; k < kHandSize; ++k) {
-            h.slots[k].card = chosen[k];
-        }
-    }
-}
-
-void ChosenCards::draw(Hand& hand, int position) {
-    if (draws.empty()) {
-        decks_.draw(hand, position);
-        return;
-    }
-    hand.slots[position].card = draws.front();
-    draws.pop_front();
-}
-
-void ChosenCards::stir(Hands& hands) {
-    ++stirs;
-    decks_.stir(hands);
-}
-
 std::array<Card, kHandSize> hand(const std::string& text) {
     const auto parsed = parseHand(std::string_view(text));
     if (!parsed) {

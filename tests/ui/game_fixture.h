@@ -4,6 +4,7 @@
 // see, a pause service and a sound sink that write one shared log of what the
 // player would hear and wait for, and chosen cards for the deals and draws.
 
+#include "chosen_cards.h"
 #include "engine/card_text.h"
 #include "session/corvish_session.h"
 #include "session/paint_box.h"
@@ -156,22 +157,6 @@ class RecordingView final : public GameView {
     PaintBox winBox;
     PaintBox buttonBox;
     PaintBox payoffBox;
-};
-
-// Deals and draws chosen cards while it has some, then the shuffled decks.
-class ChosenCards final : public CardSource {
-  public:
-    explicit ChosenCards(RandomSource::Clock clock) : decks_(std::move(clock)) {}
-    void deal(Hands& hands) override;
-    void draw(Hand& hand, int position) override;
-    void stir(Hands& hands) override;
-
-    std::deque<std::array<Card, kHandSize>> deals;
-    std::deque<Card> draws;
-    int stirs = 0;
-
-  private:
-    DeckCardSource decks_;
 };
 
 // Five cards from "As Ad Ks Qs Js".

@@ -2,10 +2,10 @@
 // by pixel on grabbed pictures, and rounds played with real key and mouse
 // events.
 
+#include "chosen_cards.h"
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "session/corvish_session.h"
-#include "ui/toolkit/paint_box_widget.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/game_screen.h"
 #include "ui/game/screen/info_area.h"
@@ -14,6 +14,7 @@
 #include "ui/game/screen/screen_colours.h"
 #include "ui/game/screen/shadow_caption.h"
 #include "ui/game/screen/side_panel.h"
+#include "ui/toolkit/paint_box_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -44,36 +45,6 @@ class SilentSound final : public SoundSink {
   public:
     void play(const QString&) override {}
     void stop() override {}
-};
-
-// The deal of every round is `dealt`; draws come from `draws` while it has
-// cards, then from the hand's deck.
-class FixedCards final : public CardSource {
-  public:
-    FixedCards(std::array<Card, kHandSize> dealt, std::deque<Card> draws)
-        : dealt_(dealt), draws_(std::move(draws)) {}
-    void deal(Hands& hands) override {
-        decks_.deal(hands);
-        for (Hand& hand : hands) {
-            for (int k = 0; k < kHandSize; ++k) {
-                hand.slots[k].card = dealt_[static_cast<std::size_t>(k)];
-            }
-        }
-    }
-    void draw(Hand& hand, int position) override {
-        if (draws_.empty()) {
-            decks_.draw(hand, position);
-            return;
-        }
-        hand.slots[position].card = draws_.front();
-        draws_.pop_front();
-    }
-    void stir(Hands& hands) override { decks_.stir(hands); }
-
-  private:
-    std::array<Card, kHandSize> dealt_;
-    std::deque<Card> draws_;
-    DeckCardSource decks_;
 };
 
 Card card(int rankIndex, int suitIndex) {
@@ -120,7 +91,13 @@ class GameScreenTest : public ::testing::Test {
         GameScreenServices services;
         services.chooseColour = [this](const QColor&, const QString&) { return nextColour; };
         services.showError = [this](const QString& message) { errors << message; };
-        services.cards = [this] { return std::make_unique<FixedCards>(dealt, draws); };
+        services.cards = [this] {
+            auto cards = std::make_unique<ChosenCards>();
+            cards->deals = {dealt};
+            cards->repeatLastDeal = true; // every round deals `dealt`
+            cards->draws = draws;
+            return cards;
+        };
         screen = std::make_unique<GameScreen>(*session, parameters, services);
         screen->open();
         screen->show();
