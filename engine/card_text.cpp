@@ -62,6 +62,20 @@ std::string handText(const std::array<Card, kHandSize>& cards) {
     return text;
 }
 
+std::string heldCardsText(const std::array<Card, kHandSize>& dealt, unsigned mask) {
+    std::string text;
+    for (int j = 0; j < kHandSize; ++j) {
+        if (((mask >> j) & 1u) == 0) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += cardText(dealt[static_cast<std::size_t>(j)]);
+    }
+    return text.empty() ? std::string("nothing") : text;
+}
+
 Parsed<Card> parseCard(std::string_view text) {
     if (text.size() < 2 || text.size() > 3) {
         return {std::nullopt, "unknown card " + quoted(text) +

@@ -19,6 +19,10 @@ std::string cardText(Card card);
 // Five cards separated by single blanks.
 std::string handText(const std::array<Card, kHandSize>& cards);
 
+// The cards of a dealt hand that `mask` holds (bit i = position i), as
+// "Kh Ks Kc Kd", or "nothing" when every card is drawn again.
+std::string heldCardsText(const std::array<Card, kHandSize>& dealt, unsigned mask);
+
 // A parse result: the value, or a message naming the problem.
 template <typename T> struct Parsed {
     std::optional<T> value;

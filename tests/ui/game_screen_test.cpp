@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -303,6 +304,50 @@ TEST_F(GameScreenTest, MistakePanelTakesSpaceAndEscapeForItsButtons) {
                 QApplication::focusWidget() == nullptr);
     press(Qt::Key_Space); // Continue: draws with the player's holds
     EXPECT_EQ(game().roundState(), RoundState::GameOver);
+}
+
+TEST_F(GameScreenTest, MistakePanelUnderPerfectPlayShowsTheBestHoldAndBothWins) {
+    open({QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=1"),
+          QStringLiteral("PerfectPlay=1")});
+    press(Qt::Key_B); // MAX BET deals; nothing held where the kings are best
+    press(Qt::Key_Space);
+    MistakePanel& panel = screen->mistakePanel();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.holdShown(0));
+    EXPECT_TRUE(panel.holdShown(2));
+    const QStringList lines = panel.perfectPlayLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Best hold: Kc Kh"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Expected win: best ")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Your hold gives away ")))
+        << lines[2].toStdString();
+    // The strategy table's lines step aside, and every line fits its place
+    // left of the Continue button.
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&panel)) {
+            continue;
+        }
+        EXPECT_FALSE(label->text() == QStringLiteral("Rank:") ||
+                     label->text() == QStringLiteral("Expected Value:"));
+        const QRect used = label->fontMetrics().boundingRect(label->text());
+        if (label->geometry().right() < panel.continueButton().x()) {
+            EXPECT_LE(used.width(), label->width()) << label->text().toStdString();
+            EXPECT_LE(label->geometry().bottom(), panel.height()) << label->text().toStdString();
+        }
+    }
+    press(Qt::Key_Escape);
+    // Back to the strategy table: the row's lines again.
+    game().PopMenuItemClick(PopupItem::AdvisorStrategyTable);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.perfectPlayLines().isEmpty());
+    EXPECT_EQ(panel.rowName(), QStringLiteral("High Pair JJ-AA"));
+    bool rankShown = false;
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        rankShown |= label->text() == QStringLiteral("Rank:") && label->isVisibleTo(&panel);
+    }
+    EXPECT_TRUE(rankShown);
 }
 
 TEST_F(GameScreenTest, ClosingAsksTheRoundAndWritesTheColours) {

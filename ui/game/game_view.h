@@ -56,6 +56,7 @@ struct HandWinDisplay {
 // What the mistake panel says under the Perfect Play advisor, in credits for
 // the round as bet, already formatted ("18.43").
 struct PerfectPlayFigures {
+    QString bestHold;   // the best hold's cards, "Kh Ks Kc Kd" or "nothing"
     QString bestWin;    // the best hold's expected win
     QString ownWin;     // the player's hold's
     QString difference; // what the player's hold gives away
@@ -69,7 +70,7 @@ struct MistakePanelDisplay {
     QString expectedValue;  // already formatted, "18.4255"
     bool errorSound = true; // the "Error Sound" box
     // Set under Perfect Play: the captions over the cards show the best
-    // hold, and these figures take the place of the rank and value.
+    // hold, and these figures take the place of the row name, rank and value.
     std::optional<PerfectPlayFigures> perfectPlay;
 };
 

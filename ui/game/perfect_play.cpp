@@ -1,5 +1,7 @@
 #include "ui/game/perfect_play.h"
 
+#include "engine/card_text.h"
+
 namespace vexley {
 
 RoundBets roundBetsOf(const pokerSession& record) {
@@ -20,23 +22,20 @@ QString formatCredits(double credits) {
     return QString::number(credits, 'f', 2);
 }
 
-PerfectPlayFigures perfectPlayFigures(const RoundValuation& value, unsigned heldMask) {
-    return {formatCredits(value.bestExpectedWin()), formatCredits(value.expectedWin(heldMask)),
+PerfectPlayFigures perfectPlayFigures(const std::array<Card, kHandSize>& dealt,
+                                      const RoundValuation& value, unsigned heldMask) {
+    return {QString::fromStdString(heldCardsText(dealt, value.bestHold())),
+            formatCredits(value.bestExpectedWin()), formatCredits(value.expectedWin(heldMask)),
             formatCredits(value.cost(heldMask))};
 }
 
-MistakePanelDisplay perfectPlayPanel(const RoundValuation& value, unsigned heldMask) {
+MistakePanelDisplay perfectPlayPanel(const std::array<Card, kHandSize>& dealt,
+                                     const RoundValuation& value, unsigned heldMask) {
     MistakePanelDisplay panel;
     for (int k = 0; k < kHandSize; ++k) {
         panel.advisedHold[static_cast<std::size_t>(k)] = ((value.bestHold() >> k) & 1u) != 0;
     }
-    const PerfectPlayFigures figures = perfectPlayFigures(value, heldMask);
-    // The panel's own labels say it in words too, for a screen that shows
-    // only them.
-    panel.rowName =
-        QStringLiteral("Perfect Play: %1 credits, yours %2").arg(figures.bestWin, figures.ownWin);
-    panel.expectedValue = figures.bestWin;
-    panel.perfectPlay = figures;
+    panel.perfectPlay = perfectPlayFigures(dealt, value, heldMask);
     return panel;
 }
 

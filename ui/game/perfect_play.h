@@ -26,9 +26,11 @@ RoundValuation valueDealtRound(const std::array<Card, kHandSize>& dealt,
 
 // The mistake panel under Perfect Play: the best hold with its and the
 // player's expected wins.
-MistakePanelDisplay perfectPlayPanel(const RoundValuation& value, unsigned heldMask);
+MistakePanelDisplay perfectPlayPanel(const std::array<Card, kHandSize>& dealt,
+                                     const RoundValuation& value, unsigned heldMask);
 
-PerfectPlayFigures perfectPlayFigures(const RoundValuation& value, unsigned heldMask);
+PerfectPlayFigures perfectPlayFigures(const std::array<Card, kHandSize>& dealt,
+                                      const RoundValuation& value, unsigned heldMask);
 
 // Credits with two decimals, as the panel shows them.
 QString formatCredits(double credits);

@@ -68,7 +68,7 @@ bool GameController::checkHoldMistake() {
     }
     MistakePanelDisplay panel;
     if (perfectPlay) {
-        panel = perfectPlayPanel(*dealtValue_, record_.held.bits());
+        panel = perfectPlayPanel(dealtCards_, *dealtValue_, record_.held.bits());
     } else {
         for (int k = 0; k < kHandSize; ++k) {
             panel.advisedHold[static_cast<std::size_t>(k)] = lastAdvice_.holds(k);

@@ -64,16 +64,6 @@ QString headlineText(const LedgerTotals& t) {
 
 } // namespace
 
-QString heldCardsText(const std::array<Card, kHandSize>& dealt, unsigned mask) {
-    QStringList cards;
-    for (int i = 0; i < kHandSize; ++i) {
-        if (((mask >> i) & 1u) != 0) {
-            cards << QString::fromStdString(cardText(dealt[static_cast<std::size_t>(i)]));
-        }
-    }
-    return cards.isEmpty() ? QStringLiteral("nothing") : cards.join(QLatin1Char(' '));
-}
-
 SessionReportDialog::SessionReportDialog(const RoundHistory& history, std::int64_t currentSession,
                                          QWidget* parent)
     : QDialog(parent), history_(history), ledger_(history.ledger(currentSession)) {
@@ -212,8 +202,9 @@ void SessionReportDialog::fillMistakes() {
                     QLatin1Char(' ') +
                     QString::fromUtf8(payTableName(round.gameId, round.altPayTable).data()),
                 QString::fromStdString(handText(round.dealt)),
-                heldCardsText(round.dealt, round.heldMask),
-                heldCardsText(round.dealt, round.bestMask), creditsText(round.cost())},
+                QString::fromStdString(heldCardsText(round.dealt, round.heldMask)),
+                QString::fromStdString(heldCardsText(round.dealt, round.bestMask)),
+                creditsText(round.cost())},
                Qt::AlignLeft);
         mistakes_->item(r, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -68,7 +68,4 @@ class SessionReportDialog : public QDialog {
     QTableWidget* mistakes_ = nullptr;
 };
 
-// The held cards of a dealt hand ("Kh Ks Kc Kd"), or "nothing" for a redraw.
-QString heldCardsText(const std::array<Card, kHandSize>& dealt, unsigned mask);
-
 } // namespace vexley

@@ -57,12 +57,20 @@ MistakePanel::MistakePanel(QWidget* parent) : QWidget(parent) {
     }
     rowName_ = yellowLabel(QStringLiteral("Strategy"), QPoint(13, 26), this);
     rowName_->setFixedWidth(380);
-    yellowLabel(QStringLiteral("Rank:"), QPoint(13, 44), this);
+    QLabel* rankCaption = yellowLabel(QStringLiteral("Rank:"), QPoint(13, 44), this);
     rank_ = yellowLabel(QString(), QPoint(53, 44), this);
     rank_->setFixedWidth(80);
-    yellowLabel(QStringLiteral("Expected Value:"), QPoint(13, 62), this);
+    QLabel* valueCaption = yellowLabel(QStringLiteral("Expected Value:"), QPoint(13, 62), this);
     expectedValue_ = yellowLabel(QString(), QPoint(113, 62), this);
     expectedValue_->setFixedWidth(120);
+    strategyLines_ = {rowName_, rankCaption, rank_, valueCaption, expectedValue_};
+    // Left of the Continue button, one line each where the row's lines stand.
+    for (std::size_t i = 0; i < perfectPlayLines_.size(); ++i) {
+        perfectPlayLines_[i] =
+            yellowLabel(QString(), QPoint(13, 26 + 18 * static_cast<int>(i)), this);
+        perfectPlayLines_[i]->setFixedWidth(385);
+        perfectPlayLines_[i]->hide();
+    }
 
     continue_ = panelButton(QStringLiteral("Continue"), QStringLiteral("continue"),
                             QRect(404, 43, 153, 33), this);
@@ -100,9 +108,25 @@ void MistakePanel::open(const MistakePanelDisplay& display) {
     for (int k = 0; k < kHandSize; ++k) {
         holds_[k]->setVisible(display.advisedHold[static_cast<std::size_t>(k)]);
     }
-    rowName_->setText(display.rowName);
-    rank_->setText(QString::number(display.strategyRank));
-    expectedValue_->setText(display.expectedValue);
+    const bool perfectPlay = display.perfectPlay.has_value();
+    for (QLabel* line : strategyLines_) {
+        line->setVisible(!perfectPlay);
+    }
+    for (QLabel* line : perfectPlayLines_) {
+        line->setVisible(perfectPlay);
+    }
+    if (perfectPlay) {
+        const PerfectPlayFigures& figures = *display.perfectPlay;
+        perfectPlayLines_[0]->setText(QStringLiteral("Best hold: %1").arg(figures.bestHold));
+        perfectPlayLines_[1]->setText(QStringLiteral("Expected win: best %1, yours %2 credits")
+                                          .arg(figures.bestWin, figures.ownWin));
+        perfectPlayLines_[2]->setText(
+            QStringLiteral("Your hold gives away %1 credits").arg(figures.difference));
+    } else {
+        rowName_->setText(display.rowName);
+        rank_->setText(QString::number(display.strategyRank));
+        expectedValue_->setText(display.expectedValue);
+    }
     errorSound_->setChecked(display.errorSound);
     show();
     raise();
@@ -121,6 +145,16 @@ QString MistakePanel::rank() const {
 }
 QString MistakePanel::expectedValue() const {
     return expectedValue_->text();
+}
+
+QStringList MistakePanel::perfectPlayLines() const {
+    QStringList lines;
+    for (const QLabel* line : perfectPlayLines_) {
+        if (line->isVisibleTo(this)) {
+            lines << line->text();
+        }
+    }
+    return lines;
 }
 
 bool MistakePanel::eventFilter(QObject* watched, QEvent* event) {

@@ -3,11 +3,14 @@
 // The panel Show Mistakes opens when a draw departs from the advice: "HOLD"
 // over each card the advisor would hold, the strategy row's name, its rank and
 // expected value, Continue (draw with the player's holds), Cancel (back to
-// holding) and the Error Sound box. It covers the info area and the button
-// strip while it shows.
+// holding) and the Error Sound box. Under the Perfect Play advisor the row's
+// three lines give way to the best hold's cards, both holds' expected wins
+// and what the player's hold gives away. It covers the info area and the
+// button strip while it shows.
 
 #include "ui/game/game_view.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -38,6 +41,9 @@ class MistakePanel final : public QWidget {
     QString rowName() const;
     QString rank() const;
     QString expectedValue() const;
+    // The Perfect Play lines, top to bottom; empty while the strategy
+    // table's lines show.
+    QStringList perfectPlayLines() const;
 
     std::function<void()> onContinue;
     std::function<void()> onCancel;
@@ -53,6 +59,10 @@ class MistakePanel final : public QWidget {
     QLabel* rowName_;
     QLabel* rank_;
     QLabel* expectedValue_;
+    // The strategy table's lines (row name, rank and value with their
+    // captions) and the Perfect Play lines in their place.
+    std::array<QLabel*, 5> strategyLines_{};
+    std::array<QLabel*, 3> perfectPlayLines_{};
     QPushButton* continue_;
     QPushButton* cancel_;
     QCheckBox* errorSound_;
