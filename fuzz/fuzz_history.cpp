@@ -2,6 +2,12 @@
 // report, every round that comes back is one the game could have played (so
 // nothing downstream indexes a table with a stranger's number), and opened
 // by the game, the next round is still stored, in a new file if need be.
+//
+// Most inputs are damaged or not a database at all. The game sets such a file
+// aside and starts a new history, which is the same work whatever the file
+// held and costs several times the reading; that is done for the first
+// damaged input of a run, and every input the reader finds sound (or cannot
+// judge) goes through the game's open and record, where its contents matter.
 
 #include "fuzz/ini_profile.h"
 #include "fuzz/scratch_file.h"
@@ -11,6 +17,7 @@
 #include <QDir>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -62,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     scratch.store(std::string_view(reinterpret_cast<const char*>(data), size));
     const QString path = QString::fromStdString(scratch.path().string());
+    bool damaged = false;
     {
         const vexley::RoundHistory reader(path, vexley::RoundHistory::Access::ReadOnly);
+        damaged = reader.isDamaged();
         for (const vexley::RoundRecord& round : reader.rounds()) {
             checkPlayable(round);
         }
@@ -75,6 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(vexley::isValidCard(dealt), "a drill card's card is 0..51");
             }
         }
+    }
+    static bool setAsideTried = false;
+    if (damaged && std::exchange(setAsideTried, true)) {
+        return 0;
     }
     vexley::RoundHistory game(path);
     vexley::RoundRecord round = aRound();

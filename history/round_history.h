@@ -40,6 +40,9 @@ class RoundHistory {
     static QString defaultPath();
 
     bool isOpen() const { return open_; }
+    // The last check found the file damaged or not a database (the game
+    // sets such a file aside; a reader only reports it).
+    bool isDamaged() const { return damaged_; }
     const QString& path() const { return path_; }
     // What went wrong, in words for the player ("" when all is well).
     const QString& problem() const { return problem_; }

@@ -34,7 +34,11 @@ for target in "${targets[@]}"; do
     max_len=$MAX_LEN
     # A history file is SQLite pages of 4 KB: room for a few of them.
     [ "$target" = fuzz_history ] && max_len=$((MAX_LEN > 65536 ? MAX_LEN : 65536))
-    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1} \
+    # A 16 MB quarantine of freed memory still holds everything one input
+    # frees (a use after free is caught) without the default 256 MB being
+    # recycled through page faults: the file and database harnesses run two
+    # to four times as fast.
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16} \
         "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$max_len" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 $RUNS \
         -artifact_prefix="$BUILD_DIR/artifacts/$target-" \

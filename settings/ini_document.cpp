@@ -76,6 +76,9 @@ IniDocument::IniDocument(std::string_view text) {
         bom_ = kUtf8Bom;
         text.remove_prefix(kUtf8Bom.size());
     }
+    // One allocation for the lines rather than one per doubling: a file of
+    // thousands of short lines is read as quickly as a few long ones.
+    lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         Line line;
