@@ -195,8 +195,13 @@ TEST_F(RoundHistoryTest, DamagedFilesAreSetAsideAndTheNextRoundStillStored) {
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
 
+        {
+            const RoundHistory reader(path(), RoundHistory::Access::ReadOnly);
+            EXPECT_TRUE(reader.isDamaged());
+        }
         RoundHistory history(path());
         ASSERT_TRUE(history.isOpen()) << history.problem().toStdString();
+        EXPECT_FALSE(history.isDamaged()); // the new history is sound
         const QStringList aside = asideFiles();
         ASSERT_EQ(aside.size(), 1);
         EXPECT_TRUE(history.problem().contains(aside.front())) << history.problem().toStdString();
@@ -214,12 +219,14 @@ TEST_F(RoundHistoryTest, ReadOnlyAccessNeverCreatesOrMovesAFile) {
     {
         const RoundHistory missing(path(), RoundHistory::Access::ReadOnly);
         EXPECT_FALSE(missing.isOpen());
+        EXPECT_FALSE(missing.isDamaged());
         EXPECT_FALSE(missing.problem().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(path()));
     }
     writeFile("not a database at all, not at all, not at all, not at all, not at all");
     const RoundHistory garbage(path(), RoundHistory::Access::ReadOnly);
     EXPECT_FALSE(garbage.isOpen());
+    EXPECT_TRUE(garbage.isDamaged());
     EXPECT_FALSE(garbage.problem().isEmpty());
     EXPECT_TRUE(asideFiles().isEmpty());
 }
@@ -236,6 +243,7 @@ TEST_F(RoundHistoryTest, AHistoryFromANewerProgramIsLeftAlone) {
     QSqlDatabase::removeDatabase("newer");
     RoundHistory history(path());
     EXPECT_FALSE(history.isOpen());
+    EXPECT_FALSE(history.isDamaged());
     EXPECT_TRUE(history.problem().contains(QStringLiteral("newer")));
     RoundRecord round = samples(1).front();
     EXPECT_FALSE(history.record(round));
