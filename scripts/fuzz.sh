@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer harness of build-fuzz/bin for FUZZ_SECONDS seconds each
-# (default 60; with FUZZ_RUNS, until that many executions or that time),
+# (default 60; with FUZZ_RUNS, until that many executions, or that time when
+# FUZZ_SECONDS is given too),
 # starting from the committed seeds in fuzz/corpus/<target>.
 # New inputs found go to build-fuzz/corpus/<target>, crashes to
 # build-fuzz/artifacts/. Prints each harness's executions and rate; exits
@@ -10,7 +11,13 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-SECONDS_EACH=${FUZZ_SECONDS:-60}
+# With FUZZ_RUNS alone there is no time limit: the harness stops after that
+# many executions.
+if [ -n "${FUZZ_RUNS:-}" ]; then
+    SECONDS_EACH=${FUZZ_SECONDS:-0}
+else
+    SECONDS_EACH=${FUZZ_SECONDS:-60}
+fi
 # Longest input tried: large enough for a small picture with its headers.
 MAX_LEN=${FUZZ_MAX_LEN:-16384}
 RUNS=${FUZZ_RUNS:+-runs=$FUZZ_RUNS}
@@ -26,7 +33,7 @@ fi
 
 mkdir -p "$BUILD_DIR/artifacts"
 failed=0
-printf '%-22s %14s %10s %s\n' target executions execs/s result
+printf '%-22s %14s %10s %8s %s\n' target executions execs/s seconds result
 for target in "${targets[@]}"; do
     work="$BUILD_DIR/corpus/$target"
     mkdir -p "$work"
@@ -34,6 +41,7 @@ for target in "${targets[@]}"; do
     max_len=$MAX_LEN
     # A history file is SQLite pages of 4 KB: room for a few of them.
     [ "$target" = fuzz_history ] && max_len=$((MAX_LEN > 65536 ? MAX_LEN : 65536))
+    started=$SECONDS
     # A 16 MB quarantine of freed memory still holds everything one input
     # frees (a use after free is caught) without the default 256 MB being
     # recycled through page faults: the file and database harnesses run two
@@ -52,6 +60,7 @@ for target in "${targets[@]}"; do
         failed=1
         grep -E 'ERROR|broken promise|runtime error|SUMMARY' "$log" | head -5
     fi
-    printf '%-22s %14s %10s %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
+    printf '%-22s %14s %10s %8s %s\n' "$target" "${runs:-?}" "${rate:-?}" "$((SECONDS - started))" \
+        "$result"
 done
 exit $failed
