@@ -1,8 +1,11 @@
 #include "app/shell.h"
 
 #include "app/modal_in_front.h"
+#include "engine/game_catalogue.h"
 #include "session/sound_names.h"
 #include "ui/game/dialogs/game_help.h"
+#include "ui/game/dialogs/hand_analysis_dialog.h"
+#include "ui/game/perfect_play.h"
 #include "ui/menu/dialogs/menu_help_form.h"
 
 #include <QApplication>
@@ -32,6 +35,16 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
       billsIn_([this] { session_.PlayEffect(effect::Button); }) {
     session_.setDialogs(sessionDialogs());
     launcher_.setTrainer(&trainer_);
+    // A mistake chosen in the session report opens its Hand Analysis over
+    // the report, for the hand as it was dealt and bet.
+    trainer_.setMistakeHandler([this](const RoundRecord& round, QWidget* report) {
+        if (!isValidGameId(round.gameId)) {
+            return;
+        }
+        session_.PlayEffect(effect::Action);
+        HandAnalysisDialog dialog(session_, handAnalysisOf(round), report);
+        dialog.exec();
+    });
     QApplication::setQuitOnLastWindowClosed(false);
     menu_.installEventFilter(&quitWhenClosed_);
 }

@@ -3,6 +3,7 @@
 // to the trainer.
 
 #include "game_fixture.h"
+#include "ui/game/perfect_play.h"
 
 namespace vexley::test {
 namespace {
@@ -134,6 +135,20 @@ TEST_F(TrainerRound, EveryFinishedRoundIsHandedToTheTrainer) {
 
     game->PopMenuItemClick(PopupItem::SessionReport);
     EXPECT_EQ(trainer.reports, 1);
+
+    // The recorded round, chosen in the report, asks the Hand Analysis the
+    // same question as the round on the screen.
+    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    ASSERT_EQ(view->handAnalyses.size(), 1u);
+    const HandAnalysisRequest& shown = view->handAnalyses.front();
+    const HandAnalysisRequest recorded = handAnalysisOf(round);
+    EXPECT_EQ(recorded.gameId, shown.gameId);
+    EXPECT_EQ(recorded.altPayTable, shown.altPayTable);
+    EXPECT_EQ(recorded.dealt, shown.dealt);
+    EXPECT_EQ(recorded.playerHeld, shown.playerHeld);
+    EXPECT_EQ(recorded.advisedHeld, shown.advisedHeld);
+    EXPECT_EQ(recorded.bets, shown.bets);
+    EXPECT_EQ(recorded.payTable, shown.payTable);
 }
 
 TEST_F(TrainerRound, TrainerItemsAreDisabledWithoutATrainer) {

@@ -39,6 +39,20 @@ MistakePanelDisplay perfectPlayPanel(const std::array<Card, kHandSize>& dealt,
     return panel;
 }
 
+HandAnalysisRequest handAnalysisOf(const RoundRecord& round) {
+    HandAnalysisRequest request;
+    request.gameId = round.gameId;
+    request.altPayTable = round.altPayTable;
+    request.dealt = round.dealt;
+    request.playerHeld = static_cast<std::uint8_t>(round.heldMask & 0x1Fu);
+    request.advisedHeld = static_cast<std::uint8_t>(round.advisedMask & 0x1Fu);
+    for (int h = 0; h < kHandCount; ++h) {
+        request.bets[static_cast<std::size_t>(h)] = round.bets[static_cast<std::size_t>(h)];
+    }
+    request.payTable = payTableFor(round.gameId, round.altPayTable);
+    return request;
+}
+
 RoundRecord finishedRound(const pokerSession& record, const std::array<Card, kHandSize>& dealt,
                           unsigned advisedMask, const RoundValuation& value, int creditCents) {
     RoundRecord round;

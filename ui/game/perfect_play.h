@@ -8,6 +8,7 @@
 #include "strategy/round_record.h"
 #include "strategy/round_value.h"
 #include "ui/game/game_view.h"
+#include "ui/game/hand_analysis_request.h"
 
 #include <QString>
 
@@ -34,6 +35,10 @@ PerfectPlayFigures perfectPlayFigures(const std::array<Card, kHandSize>& dealt,
 
 // Credits with two decimals, as the panel shows them.
 QString formatCredits(double credits);
+
+// The Hand Analysis of a recorded round: its dealt hand, the player's and
+// the advisor's holds and the bets, under its game's pay table.
+HandAnalysisRequest handAnalysisOf(const RoundRecord& round);
 
 // The round just drawn and paid, with the dealt cards it started from; the
 // time and session are the history's to fill in.

@@ -27,9 +27,9 @@ void HistoryTrainerLink::roundFinished(RoundRecord round) {
 void HistoryTrainerLink::openSessionReport() {
     SessionReportDialog report(history_, session_, window_);
     QObject::connect(&report, &SessionReportDialog::mistakeChosen, &report,
-                     [this](const RoundRecord& round) {
+                     [this, &report](const RoundRecord& round) {
                          if (mistakeHandler_) {
-                             mistakeHandler_(round);
+                             mistakeHandler_(round, &report);
                          }
                      });
     report.exec();

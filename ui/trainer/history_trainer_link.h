@@ -22,10 +22,10 @@ class HistoryTrainerLink : public TrainerLink {
 
     // The window the report and messages open over (may be null).
     void setParentWindow(QWidget* window) { window_ = window; }
-    // Called with a mistake chosen in the session report.
-    void setMistakeHandler(std::function<void(const RoundRecord&)> handler) {
-        mistakeHandler_ = std::move(handler);
-    }
+    // Called with a mistake chosen in the session report and the report's
+    // window, for a dialog to open over it.
+    using MistakeHandler = std::function<void(const RoundRecord& round, QWidget* report)>;
+    void setMistakeHandler(MistakeHandler handler) { mistakeHandler_ = std::move(handler); }
 
     // Shows what went wrong with the history file, if anything, once.
     void showProblem();
@@ -40,7 +40,7 @@ class HistoryTrainerLink : public TrainerLink {
     RoundHistory& history_;
     std::int64_t session_;
     QPointer<QWidget> window_;
-    std::function<void(const RoundRecord&)> mistakeHandler_;
+    MistakeHandler mistakeHandler_;
 };
 
 } // namespace vexley
