@@ -42,7 +42,7 @@ void GameScreenLauncher::playGame(int id) {
     screen->onClosed = [&loop] { loop.quit(); };
     screen_ = screen.get();
     if (trainer_ != nullptr) {
-        screen->controller().setTrainer(trainer_);
+        screen->controller().SetTrainer(trainer_);
         trainer_->setParentWindow(screen.get());
     }
     struct Forget {

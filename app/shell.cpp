@@ -33,7 +33,7 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
       launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()),
       about_(session_), statistics_(session_),
       billsIn_([this] { session_.PlayEffect(effect::Button); }) {
-    session_.setDialogs(sessionDialogs());
+    session_.SetDialogs(sessionDialogs());
     launcher_.setTrainer(&trainer_);
     // A mistake chosen in the session report opens its Hand Analysis over
     // the report, for the hand as it was dealt and bet.
@@ -52,7 +52,7 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
 // The windows go before the session: its destructor writes the settings and
 // may show an error box.
 Shell::~Shell() {
-    session_.setDialogs(errorBoxOnly(showError_));
+    session_.SetDialogs(errorBoxOnly(showError_));
 }
 
 void Shell::show() {

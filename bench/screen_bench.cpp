@@ -73,7 +73,7 @@ void BM_RoundThroughTheWindow(benchmark::State& state) {
     for (auto _ : state) {
         QTest::keyClick(&screen, Qt::Key_B);     // MAX BET deals at once
         QTest::keyClick(&screen, Qt::Key_Space); // DRAW
-        if (screen.controller().roundState() != RoundState::GameOver) {
+        if (screen.controller().State() != RoundState::GameOver) {
             state.SkipWithError("the round did not finish");
             break;
         }

@@ -53,7 +53,9 @@ constexpr std::array<CardBits, kDeckSize> kCardBits = [] {
     return table;
 }();
 
-// Index of the lowest set bit of a non-zero set.
+// Index of the lowest set bit of a non-zero set (count trailing zeros). With
+// `x &= x - 1`, which clears the lowest set bit, a loop visits the set bits
+// lowest first.
 inline unsigned lowestBit(std::uint64_t nonZero) {
     return static_cast<unsigned>(__builtin_ctzll(nonZero));
 }
@@ -367,6 +369,8 @@ void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
     // sets the byte's top bit exactly when the count is not zero.
     const std::uint32_t nonEmpty = (suitCounts + 0x7F7F7F7Fu) & 0x80808080u;
     const std::uint32_t emptyBytes = ((nonEmpty ^ 0x80808080u) >> 7) * 0xFFu;
+    // Byte-wise prefix sum by multiplication: times 0x01010100 adds every
+    // byte into each byte above it (no byte overflows: at most 5 cards).
     const std::uint32_t suitFirsts = (suitCounts * 0x01010100u) | emptyBytes;
     int longSuit = 0;
     int longCount = 0;
@@ -382,6 +386,7 @@ void analyseInto(const std::array<Card, kHandSize>& cards, HandInfoType& info) {
         longCount = count > longCount ? count : longCount;
     }
     info.longSuit = longSuit;
+    // The same multiplication by 0x01010101 sums all four bytes into the top one.
     info.totalHighCount = static_cast<int>((suitHighCounts * 0x01010101u) >> 24);
     info.hasAce = (rankSet & 1u) != 0;
 

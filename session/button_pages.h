@@ -33,13 +33,27 @@ inline constexpr int MaxBet = 18;
 } // namespace button
 
 inline constexpr int kButtonPages = 9;
-// The page always shown by the pay-table strip.
+// The pages the game screens show: all inactive, the pay-table strip's page,
+// the page of a finished round short of credits, betting, and holding.
+inline constexpr int kAllInactivePage = 0;
 inline constexpr int kPayoffPage = 5;
-// The slot of the speed button, and the pages that carry it.
+inline constexpr int kShortOfCreditsPage = 6;
+inline constexpr int kBettingPage = 7;
+inline constexpr int kHoldingPage = 8;
+// The slots of the main strip.
+inline constexpr int kHelpSlot = 0;
+inline constexpr int kGamesSlot = 1;
 inline constexpr int kSpeedSlot = 2;
+inline constexpr int kSeePaysSlot = 3;
+inline constexpr int kBetOneSlot = 4;
+inline constexpr int kMaxBetSlot = 5;
+inline constexpr int kDealSlot = 6; // DEAL and DRAW
+// The slots of the pay-table strip.
+inline constexpr int kBetDownSlot = 2;
+inline constexpr int kBetUpSlot = 3;
+inline constexpr int kReturnSlot = 5;
+// The pages that carry the speed button.
 inline constexpr std::array<int, 6> kSpeedPages{1, 2, 4, 6, 7, 8};
-// The slot of DEAL and DRAW.
-inline constexpr int kDealSlot = 6;
 
 using ButtonPageTable = std::array<std::array<int, kButtonSlots>, kButtonPages>;
 

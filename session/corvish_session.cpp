@@ -8,14 +8,13 @@
 #include "settings/scheme_bitmaps.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 
 namespace vexley {
 
 namespace {
-
-constexpr std::string_view kMenu = "Menu";
 
 // Pauses of the press animation and of the count-up, in milliseconds.
 constexpr int kPressLeadIn = 25;
@@ -71,10 +70,10 @@ std::int32_t saturatedSum(std::int32_t value, std::int64_t added) {
 } // namespace
 
 int creditsPerDollar(int creditValue) {
-    switch (creditValue) {
-    case 0:
+    switch (static_cast<CreditValueIndex>(creditValue)) {
+    case CreditValueIndex::Nickel:
         return 20;
-    case 1:
+    case CreditValueIndex::Quarter:
         return 4;
     default:
         return 1;
@@ -120,68 +119,73 @@ TCorvishSession::~TCorvishSession() {
 
 void TCorvishSession::LoadSettings() {
     const ProfileFile file(files_.settingsFile);
-    Credits = file.readInteger(kMenu, "Credits", kDefaultCredits);
-    if (Credits < 0) {
-        Credits = kDefaultCredits;
-    }
-    WhichSpeed = file.readInteger(kMenu, "WhichSpeed", kDefaultSpeed);
+    const auto integer = [&](const MenuKey& key) {
+        return file.readInteger(menu::Section, key.name, key.fallback);
+    };
+    const auto flag = [&](const MenuKey& key) {
+        return file.readBool(menu::Section, key.name, key.fallback != 0);
+    };
+    Credits = menu::Credits.valid(integer(menu::Credits));
+    WhichSpeed = integer(menu::WhichSpeed);
     // Values the 8-bit field cannot hold are kept out of range (255), so
     // that ValidateSettings replaces them instead of a truncated value
     // passing for a valid one.
-    const std::int32_t creditValue = file.readInteger(kMenu, "CreditValue", kDefaultCreditValue);
+    const std::int32_t creditValue = integer(menu::CreditValue);
     CreditValue =
         static_cast<std::uint8_t>(creditValue >= 0 && creditValue <= 255 ? creditValue : 255);
-    LastGame = file.readInteger(kMenu, "LastGame", 0);
-    Sound = file.readBool(kMenu, "Sound", true);
-    UhOhhSound = file.readBool(kMenu, "UhOhhSound", true);
-    FastCredits = file.readBool(kMenu, "FastCredits", false);
-    AutoHold = file.readBool(kMenu, "AutoHold", true);
-    ShowMistakes = file.readBool(kMenu, "ShowMistakes", false);
-    PerfectPlay = file.readBool(kMenu, "PerfectPlay", false);
-    savedSchemeName_ = QString::fromStdString(file.readString(kMenu, "SchemeName", "default"));
-    MaximumBet = file.readInteger(kMenu, "MaximumBet", kDefaultMaximumBet);
-    Bet1PerHand = file.readBool(kMenu, "Bet1PerHand", true);
+    LastGame = integer(menu::LastGame);
+    Sound = flag(menu::Sound);
+    UhOhhSound = flag(menu::UhOhhSound);
+    FastCredits = flag(menu::FastCredits);
+    AutoHold = flag(menu::AutoHold);
+    ShowMistakes = flag(menu::ShowMistakes);
+    PerfectPlay = flag(menu::PerfectPlay);
+    savedSchemeName_ = QString::fromStdString(
+        file.readString(menu::Section, menu::SchemeName.name, menu::SchemeName.fallbackText));
+    MaximumBet = integer(menu::MaximumBet);
+    Bet1PerHand = flag(menu::Bet1PerHand);
 }
 
 void TCorvishSession::ValidateSettings() {
     WinMeter = 0;
     DealReady = false;
-    setWhichSpeed(WhichSpeed >= 0 && WhichSpeed <= 2 ? WhichSpeed : kDefaultSpeed);
-    if (CreditValue > 2) {
-        CreditValue = kDefaultCreditValue;
-    }
-    if (!isValidGameId(LastGame)) {
-        LastGame = 0;
-    }
+    setWhichSpeed(menu::WhichSpeed.valid(WhichSpeed));
+    CreditValue = static_cast<std::uint8_t>(menu::CreditValue.valid(CreditValue));
+    LastGame = menu::LastGame.valid(LastGame);
     if (AutoHold) {
         ShowMistakes = false;
     }
-    // A maximum beyond what the three hands can carry (or below nothing)
-    // would let a bet leave the bet tables; such a value takes the default.
-    if (MaximumBet < 0 || MaximumBet > kLargestMaximumBet) {
-        MaximumBet = kDefaultMaximumBet;
-    }
+    MaximumBet = menu::MaximumBet.valid(MaximumBet);
 }
 
 void TCorvishSession::SaveSettings() {
     if (MaximumBet == 0) {
-        MaximumBet = kDefaultMaximumBet;
+        MaximumBet = menu::MaximumBet.fallback;
     }
-    ProfileFile file(files_.settingsFile);
-    file.writeInteger(kMenu, "Credits", Credits);
-    file.writeInteger(kMenu, "WhichSpeed", WhichSpeed);
-    file.writeInteger(kMenu, "CreditValue", CreditValue);
-    file.writeInteger(kMenu, "LastGame", LastGame);
-    file.writeBool(kMenu, "Sound", Sound);
-    file.writeBool(kMenu, "UhOhhSound", UhOhhSound);
-    file.writeBool(kMenu, "FastCredits", FastCredits);
-    file.writeBool(kMenu, "AutoHold", AutoHold);
-    file.writeBool(kMenu, "ShowMistakes", ShowMistakes);
-    file.writeString(kMenu, "SchemeName", SchemeName().toStdString());
-    file.writeInteger(kMenu, "MaximumBet", MaximumBet);
-    file.writeBool(kMenu, "Bet1PerHand", Bet1PerHand);
-    // The trainer's key comes after the game's own twelve.
-    file.writeBool(kMenu, "PerfectPlay", PerfectPlay);
+    const auto integer = [](const MenuKey& key, std::int32_t value) {
+        return ProfileEntry{key.name, std::to_string(value)};
+    };
+    const auto flag = [](const MenuKey& key, bool value) {
+        return ProfileEntry{key.name, value ? "1" : "0"};
+    };
+    // In the order of the keys in a new file.
+    const std::array entries{
+        integer(menu::Credits, Credits),
+        integer(menu::WhichSpeed, WhichSpeed),
+        integer(menu::CreditValue, CreditValue),
+        integer(menu::LastGame, LastGame),
+        flag(menu::Sound, Sound),
+        flag(menu::UhOhhSound, UhOhhSound),
+        flag(menu::FastCredits, FastCredits),
+        flag(menu::AutoHold, AutoHold),
+        flag(menu::ShowMistakes, ShowMistakes),
+        ProfileEntry{menu::SchemeName.name, SchemeName().toStdString()},
+        integer(menu::MaximumBet, MaximumBet),
+        flag(menu::Bet1PerHand, Bet1PerHand),
+        // The trainer's key comes after the game's own twelve.
+        flag(menu::PerfectPlay, PerfectPlay),
+    };
+    ProfileFile(files_.settingsFile).writeSection(menu::Section, entries);
 }
 
 // --- Schemes --------------------------------------------------------------
@@ -351,8 +355,7 @@ int TCorvishSession::ButtonAt(int x, int y) const {
 }
 
 int TCorvishSession::PayoffButtonAt(int x, int y) const {
-    // Slot 5 (Return to Game) always answers.
-    constexpr int kReturnSlot = 5;
+    // Return to Game always answers.
     for (int slot = 0; slot < kButtonSlots; ++slot) {
         if (Cells[cell::FirstButtonSlot + slot].contains(x, y)) {
             const bool active = ButtonPages[kPayoffPage][slot] != 0;
@@ -412,9 +415,49 @@ void TCorvishSession::setWhichSpeed(int speed) {
 }
 
 void TCorvishSession::NextSpeed() {
-    const int current = WhichSpeed >= 0 && WhichSpeed <= 2 ? WhichSpeed : kDefaultSpeed;
+    const int current = menu::WhichSpeed.valid(WhichSpeed);
     setWhichSpeed((current + 1) % 3);
     PressButton(kSpeedSlot);
+}
+
+void TCorvishSession::SetStripButton(int page, int slot, int image) {
+    if (isValidPage(page) && isValidSlot(slot)) {
+        ButtonPages[page][slot] = image;
+    }
+}
+
+void TCorvishSession::RefreshBetButtons(int page, std::int32_t betSoFar) {
+    SetStripButton(page, kBetOneSlot, Credits > 0 ? button::BetOne : button::Inactive);
+    const bool coversMaximum =
+        static_cast<std::int64_t>(Credits) >= static_cast<std::int64_t>(MaximumBet) - betSoFar;
+    SetStripButton(page, kMaxBetSlot, coversMaximum ? button::MaxBet : button::Inactive);
+}
+
+void TCorvishSession::SetDealReady(bool ready) {
+    DealReady = ready;
+}
+
+// --- Preferences ----------------------------------------------------------
+
+void TCorvishSession::SetPlayMode(PlayMode mode) {
+    AutoHold = mode == PlayMode::AutoHold;
+    ShowMistakes = mode == PlayMode::ShowMistakes;
+}
+
+void TCorvishSession::SetPerfectPlay(bool on) {
+    PerfectPlay = on;
+}
+
+void TCorvishSession::SetSound(bool on) {
+    Sound = on;
+}
+
+void TCorvishSession::SetFastCredits(bool on) {
+    FastCredits = on;
+}
+
+void TCorvishSession::SetErrorSound(bool on) {
+    UhOhhSound = on;
 }
 
 // --- Credits --------------------------------------------------------------
@@ -423,8 +466,16 @@ void TCorvishSession::addToBank(std::int64_t credits) {
     Credits = saturatedSum(Credits, credits);
 }
 
-void TCorvishSession::addToWinMeter(std::int64_t credits) {
+void TCorvishSession::AddToWinMeter(std::int64_t credits) {
     WinMeter = saturatedSum(WinMeter, credits);
+}
+
+void TCorvishSession::ClearWinMeter() {
+    WinMeter = 0;
+}
+
+void TCorvishSession::TakeBet(std::int32_t credits) {
+    addToBank(-static_cast<std::int64_t>(credits));
 }
 
 void TCorvishSession::CountUpWin(int amount) {
@@ -435,7 +486,7 @@ void TCorvishSession::CountUpWin(int amount) {
     if (FastCredits) {
         addToBank(amount);
         PaintCreditMeter();
-        addToWinMeter(amount);
+        AddToWinMeter(amount);
         PaintWinMeter();
         PlayTone(1);
         return;
@@ -449,13 +500,13 @@ void TCorvishSession::CountUpWin(int amount) {
         amount -= step;
         addToBank(step);
         PaintCreditMeter();
-        addToWinMeter(step);
+        AddToWinMeter(step);
         PaintWinMeter();
         tone = tone == kHighestTone ? 1 : tone + 1;
         pause_.pause(kCountUpStep);
         if (amount > 0 && pause_.escapePressed()) {
             addToBank(amount);
-            addToWinMeter(amount);
+            AddToWinMeter(amount);
             PaintCreditMeter();
             PaintWinMeter();
             amount = 0;

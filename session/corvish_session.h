@@ -3,6 +3,7 @@
 #include "engine/statistics.h"
 #include "session/button_pages.h"
 #include "session/cells.h"
+#include "session/menu_settings.h"
 #include "session/paint_box.h"
 #include "session/pause_service.h"
 #include "session/sound_names.h"
@@ -48,12 +49,14 @@ struct SessionDialogs {
     std::function<void(const QString&)> showError;
 };
 
-// The session's [Menu] settings, as the settings file names them.
-inline constexpr int kDefaultCredits = 150;
-inline constexpr int kDefaultSpeed = 2;
-inline constexpr int kDefaultCreditValue = 1;
-inline constexpr int kDefaultMaximumBet = 45;
-inline constexpr int kLargestMaximumBet = 60;
+// The dealing speeds (WhichSpeed) and the credit values (CreditValue), as the
+// settings file numbers them.
+enum class DealSpeed : std::int32_t { Slow = 0, Medium = 1, Fast = 2 };
+enum class CreditValueIndex : std::int32_t { Nickel = 0, Quarter = 1, Dollar = 2 };
+
+// The three ways of playing: the advisor holds for the player, checks the
+// player's holds, or stays out.
+enum class PlayMode { AutoHold, ShowMistakes, Normal };
 
 // Credits per dollar for a credit value 0, 1, 2 ($0.05, $0.25, $1.00).
 int creditsPerDollar(int creditValue);
@@ -71,13 +74,15 @@ class TCorvishSession {
     TCorvishSession(const TCorvishSession&) = delete;
     TCorvishSession& operator=(const TCorvishSession&) = delete;
 
-    void setDialogs(SessionDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    void SetDialogs(SessionDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
     // The settings file the session reads and writes; the game screens keep
     // their last round and colours in it.
     const std::filesystem::path& SettingsFile() const { return files_.settingsFile; }
 
-    // Settings file ([Menu]). SaveSettings throws ProfileWriteError.
+    // Settings file ([Menu], keys in session/menu_settings.h). SaveSettings
+    // writes all keys in one replacement of the file, or none: it throws
+    // ProfileWriteError and leaves the old file whole.
     void LoadSettings();
     void ValidateSettings();
     void SaveSettings();
@@ -109,12 +114,36 @@ class TCorvishSession {
     void PressButton(int slot);
     void PressPayoffButton(int slot);
     void NextSpeed();
+    // Sets the image of one slot of a page (shown at the next paint).
+    void SetStripButton(int page, int slot, int image);
+    // Lights BET ONE while any credit is left and MAX BET while the credits
+    // cover the rest of the maximum bet beyond `betSoFar`; darkens them
+    // otherwise.
+    void RefreshBetButtons(int page, std::int32_t betSoFar);
+    // DEAL blinks and its slot answers even while blank.
+    void SetDealReady(bool ready);
+
+    // Player preferences the game screen switches.
+    void SetPlayMode(PlayMode mode);
+    // The advisor of Auto Hold and Show Mistakes: exact (on) or the table.
+    void SetPerfectPlay(bool on);
+    void SetSound(bool on);
+    void SetFastCredits(bool on);
+    void SetErrorSound(bool on);
 
     // Credits. The bank holds at most 2,147,483,647 credits: a win beyond
     // that fills it to the top (a win cannot be refused), while an insert or
     // a credit value change that would go beyond it is refused with a
     // message (through SessionDialogs::showError) and changes nothing.
+    // CountUpWin credits a win, counting it up on both meters; the round's
+    // other operations saturate like it.
     void CountUpWin(int amount);
+    // The bet leaves the bank (the meter is painted by the caller).
+    void TakeBet(std::int32_t credits);
+    // The win meter shows a win without crediting it (the last round of a
+    // reopened screen), or is cleared for a new round.
+    void AddToWinMeter(std::int64_t credits);
+    void ClearWinMeter();
     void SetCreditValue(int value);
     bool InsertCredits();
     void CashOut();
@@ -143,27 +172,27 @@ class TCorvishSession {
     PaintBox* WinBox = nullptr;
 
     // Settings, bank and round state.
-    std::uint8_t CreditValue = kDefaultCreditValue;
-    std::int32_t LastGame = 0;
-    std::int32_t Credits = kDefaultCredits;
-    std::int32_t WhichSpeed = kDefaultSpeed;
+    std::uint8_t CreditValue = menu::CreditValue.fallback;
+    std::int32_t LastGame = menu::LastGame.fallback;
+    std::int32_t Credits = menu::Credits.fallback;
+    std::int32_t WhichSpeed = menu::WhichSpeed.fallback;
     std::int32_t ButtonPage = 0;
     std::int32_t WinMeter = 0;
-    std::int32_t MaximumBet = kDefaultMaximumBet;
+    std::int32_t MaximumBet = menu::MaximumBet.fallback;
     vexley::Stats Stats;
-    bool AutoHold = true;
-    bool ShowMistakes = false;
+    bool AutoHold = menu::AutoHold.fallbackFlag();
+    bool ShowMistakes = menu::ShowMistakes.fallbackFlag();
     // The advisor of Auto Hold and Show Mistakes: the exact best hold for the
     // round as bet instead of the strategy table.
-    bool PerfectPlay = false;
-    bool FastCredits = false;
+    bool PerfectPlay = menu::PerfectPlay.fallbackFlag();
+    bool FastCredits = menu::FastCredits.fallbackFlag();
     bool DealReady = false;
-    bool Sound = true;
-    bool Bet1PerHand = true;
-    bool UhOhhSound = true;
+    bool Sound = menu::Sound.fallbackFlag();
+    bool Bet1PerHand = menu::Bet1PerHand.fallbackFlag();
+    bool UhOhhSound = menu::UhOhhSound.fallbackFlag();
 
     // The pages of the button strips, shared by both game screens.
-    ButtonPageTable ButtonPages = initialButtonPages(button::SpeedSlow + kDefaultSpeed);
+    ButtonPageTable ButtonPages = initialButtonPages(button::SpeedSlow + menu::WhichSpeed.fallback);
 
   private:
     void setWhichSpeed(int speed);
@@ -174,7 +203,6 @@ class TCorvishSession {
     void pressStripButton(PaintBox* const& box, int page, int slot, int blankReplacement,
                           bool replaceBlank);
     void addToBank(std::int64_t credits);
-    void addToWinMeter(std::int64_t credits);
     void detach(PaintBox*& slot);
     void showError(const QString& message) const;
 

@@ -58,9 +58,16 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
 
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
+    const ProfileEntry entry{key, std::string(value)};
+    writeSection(section, std::span(&entry, 1));
+}
+
+void ProfileFile::writeSection(std::string_view section, std::span<const ProfileEntry> entries) {
     try {
         IniDocument document(readWholeFile(path_, kMaxFileSize).value_or(std::string()));
-        document.setValue(section, key, singleLine(value));
+        for (const ProfileEntry& entry : entries) {
+            document.setValue(section, entry.key, singleLine(entry.value));
+        }
         replaceFileAtomically(path_, document.text(), links_ == Links::Follow);
     } catch (const fs::filesystem_error&) {
         throw ProfileWriteError(path_.string());

@@ -9,8 +9,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace vexley {
+
+// One key and its value for ProfileFile::writeSection.
+struct ProfileEntry {
+    std::string_view key;
+    std::string value;
+};
 
 class ProfileFile final : public Profile {
   public:
@@ -47,6 +56,11 @@ class ProfileFile final : public Profile {
     // value can never add lines of its own to the file.
     void writeString(std::string_view section, std::string_view key,
                      std::string_view value) override;
+
+    // Writes every entry into the section with one replacement of the file:
+    // all of them or, when the write fails, none (ProfileWriteError as for
+    // writeString). New keys are added in the entries' order.
+    void writeSection(std::string_view section, std::span<const ProfileEntry> entries);
 
   private:
     std::filesystem::path path_;

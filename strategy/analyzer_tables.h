@@ -37,15 +37,16 @@ int categoryOfFive(const std::array<Card, kHandSize>& cards);
 
 // Colexicographic index of a set of cards given in ascending order: the
 // number of sets of the same size that come before it when sets are ordered
-// by their highest card, then their next highest, and so on.
+// by their highest card, then their next highest, and so on. This is the
+// combinatorial number system: the sum of C(card i, i + 1).
 inline std::int32_t colexIndex(const Card* ascending, int count);
 
 // Category counts per hold, one row per subset of a five-card deal; bit i of
 // the row index stands for the i-th card. Lanes past the last category are 0.
 using SubsetRows = std::array<std::array<std::int32_t, 16>, 32>;
 
-// How many shapes of four cards there are, as far as the categories of the
-// hands completing them go: four different ranks told apart by high cards,
+// The 65 rank shapes: how many shapes of four cards there are, as far as the
+// categories of the hands completing them go: four different ranks told apart by high cards,
 // straight chances and suit (60), and five shapes with paired ranks.
 inline constexpr int kFourCardShapes = 65;
 

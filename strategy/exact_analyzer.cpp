@@ -54,6 +54,9 @@ template <unsigned Place, typename Row> void excludeCard(std::array<Row, kHoldCo
     }
 }
 
+// Taking the cards out one at a time is the subset-sum (zeta) transform run
+// backwards, the Moebius transform over the 32 subsets: 5 * 16 subtractions
+// per lane instead of inclusion-exclusion over every pair of subsets.
 template <typename Row> void excludeDiscards(std::array<Row, kHoldCount>& rows) {
     excludeCard<0>(rows);
     excludeCard<1>(rows);

@@ -32,8 +32,11 @@ TEST(RandomSource, ReproducesTheGeneratorBitForBit) {
 TEST(RandomSource, RandomBelowIsTheOutputModN) {
     RandomSource random([] { return std::int64_t{0}; });
     random.seed(12345);
-    EXPECT_EQ(random.randomBelow(52), 4271370 % 52);
-    EXPECT_EQ(random.randomBelow(47), 1382990846 % 47);
+    // The first two outputs after seed 12345 are 4271370 and 1382990846
+    // (above); their remainders, worked out once by hand: 4271370 =
+    // 82141 * 52 + 38 and 1382990846 = 29425337 * 47 + 7.
+    EXPECT_EQ(random.randomBelow(52), 38);
+    EXPECT_EQ(random.randomBelow(47), 7);
     EXPECT_EQ(random.randomBelow(0), 0); // no division by zero
     EXPECT_EQ(random.randomBelow(1), 0);
 }

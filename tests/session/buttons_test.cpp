@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vexley::test {
 namespace {
 
@@ -211,6 +213,49 @@ TEST_F(Strips, NextSpeedCyclesAndPressesTheSpeedButton) {
         EXPECT_EQ(place.pause.pauses, (std::vector<int>{120, 25}));
         EXPECT_EQ(slotPixel(buttonBox, 2), releasedColour(button::SpeedSlow + expected));
     }
+}
+
+TEST_F(Strips, BetButtonsFollowTheCreditsAndTheMaximum) {
+    struct Case {
+        std::int32_t credits;
+        std::int32_t betSoFar;
+        int betOne;
+        int maxBet;
+    };
+    // Maximum bet 45.
+    const Case cases[] = {
+        {0, 0, button::Inactive, button::Inactive}, {1, 0, button::BetOne, button::Inactive},
+        {44, 0, button::BetOne, button::Inactive},  {45, 0, button::BetOne, button::MaxBet},
+        {5, 40, button::BetOne, button::MaxBet},    {4, 40, button::BetOne, button::Inactive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.credits << " credits, " << c.betSoFar << " bet");
+        session->Credits = c.credits;
+        session->RefreshBetButtons(kBettingPage, c.betSoFar);
+        EXPECT_EQ(session->ButtonPages[kBettingPage][kBetOneSlot], c.betOne);
+        EXPECT_EQ(session->ButtonPages[kBettingPage][kMaxBetSlot], c.maxBet);
+    }
+    // A slot or page outside the strips is left alone.
+    const ButtonPageTable before = session->ButtonPages;
+    session->SetStripButton(kButtonPages, 0, button::Deal);
+    session->SetStripButton(0, kButtonSlots, button::Deal);
+    EXPECT_EQ(session->ButtonPages, before);
+}
+
+TEST_F(Strips, BetsAndWinsSaturateLikeTheBank) {
+    session->Credits = 10;
+    session->TakeBet(3);
+    EXPECT_EQ(session->Credits, 7);
+    session->Credits = std::numeric_limits<std::int32_t>::min() + 1;
+    session->TakeBet(5);
+    EXPECT_EQ(session->Credits, std::numeric_limits<std::int32_t>::min());
+
+    session->ClearWinMeter();
+    session->AddToWinMeter(2'000'000'000);
+    session->AddToWinMeter(2'000'000'000);
+    EXPECT_EQ(session->WinMeter, std::numeric_limits<std::int32_t>::max());
+    session->ClearWinMeter();
+    EXPECT_EQ(session->WinMeter, 0);
 }
 
 } // namespace

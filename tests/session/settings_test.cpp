@@ -203,6 +203,33 @@ TEST(SessionSettings, AFailedWriteAtExitIsShown) {
         << errors[0].toStdString();
 }
 
+TEST(SessionSettings, AFailedSaveKeepsTheOldFileWholeAndNamesIt) {
+    SessionPlace place;
+    QStringList errors;
+    SessionDialogs dialogs;
+    dialogs.showError = [&](const QString& text) { errors << text; };
+    const QString path = QString::fromStdString(place.files().settingsFile.string());
+    QByteArray before;
+    {
+        auto session = place.makeSession({"Credits=77"}, dialogs);
+        session->Credits = 5;
+        session->Sound = false;
+        // The file grows past the size the game rewrites: the save must fail.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("[Padding]\n");
+        file.write(QByteArray(int(ProfileFile::kMaxFileSize), ';'));
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before = file.readAll();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before) << "no key of the save reached the file";
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Unable to write to ") + path);
+}
+
 TEST(SessionSettings, GameNames) {
     SessionPlace place;
     auto session = place.makeSession({"LastGame=5"});

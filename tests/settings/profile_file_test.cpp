@@ -194,6 +194,22 @@ TEST(ProfileFileTest, FailedWriteRaisesUnableToWriteAndKeepsTheOldFile) {
     EXPECT_TRUE(fs::is_empty(directoryTarget));
 }
 
+TEST(ProfileFileTest, ASectionIsWrittenWhollyOrNotAtAll) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "Vexley.ini";
+    spit(file, "[Menu]\nSound=1\n");
+    ProfileFile profile(file);
+    const ProfileEntry entries[] = {{"Credits", "150"}, {"Sound", "0"}, {"SchemeName", "x\ny"}};
+    profile.writeSection("Menu", entries);
+    EXPECT_EQ(slurp(file), "[Menu]\nSound=0\nCredits=150\nSchemeName=x y\n");
+
+    // A write that cannot succeed (the folder is a regular file) writes none
+    // of the keys and leaves the file as it was.
+    ProfileFile blocked(file / "Vexley.ini");
+    EXPECT_THROW(blocked.writeSection("Menu", entries), ProfileWriteError);
+    EXPECT_EQ(slurp(file), "[Menu]\nSound=0\nCredits=150\nSchemeName=x y\n");
+}
+
 TEST(ProfileFileTest, WritingThroughALinkReplacesTheLinkedFile) {
     TempFolder folder;
     const fs::path real = folder.path() / "real.ini";

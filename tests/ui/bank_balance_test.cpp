@@ -45,7 +45,7 @@ TEST_P(BankBalance, HoldsOverRandomRounds) {
              gameId);
         std::int64_t expected = credits();
         std::int32_t takenThisRound = 0; // bets of the round in progress
-        RoundState before = game->roundState();
+        RoundState before = game->State();
 
         for (int step = 0; step < 6000; ++step) {
             const int creditsBefore = credits();
@@ -62,18 +62,18 @@ TEST_P(BankBalance, HoldsOverRandomRounds) {
                 clickStrip(below(7));
             } else if (pick < 14) {
                 insertDollars = below(3);
-                game->PopMenuItemClick(PopupItem::InsertBills);
+                game->ChoosePopupItem(PopupItem::InsertBills);
                 expected += static_cast<std::int64_t>(credits()) - creditsBefore;
                 EXPECT_EQ(credits() - creditsBefore, insertDollars * 4);
                 continue;
             } else if (pick < 15) {
-                game->PopMenuItemClick(std::array{PopupItem::AutoHold, PopupItem::ShowMistakes,
-                                                  PopupItem::Normal}[below(3)]);
+                game->ChoosePopupItem(std::array{PopupItem::AutoHold, PopupItem::ShowMistakes,
+                                                 PopupItem::Normal}[below(3)]);
             } else if (pick < 16) {
                 if (below(2) == 0) {
-                    game->BitBtn1Click();
+                    game->ContinueClick();
                 } else {
-                    game->BitBtn2Click();
+                    game->CancelClick();
                 }
             } else if (pick < 17) {
                 game->TimerTick();
@@ -82,16 +82,16 @@ TEST_P(BankBalance, HoldsOverRandomRounds) {
             } else if (pick < 19) {
                 clickCard(below(5));
             } else {
-                game->PopMenuItemClick(PopupItem::AltPayTable);
+                game->ChoosePopupItem(PopupItem::AltPayTable);
             }
 
-            const RoundState after = game->roundState();
+            const RoundState after = game->State();
             const int spent = creditsBefore - credits();
             if (before != RoundState::GameOver && after == RoundState::GameOver) {
                 // The draw finished: the bet is gone and the table's wins paid.
                 ++roundsPlayed;
                 ASSERT_EQ(takenThisRound, game->CurrentBet());
-                expected += winsOnTable(game->record()) - takenThisRound;
+                expected += winsOnTable(game->Record()) - takenThisRound;
                 takenThisRound = 0;
             } else if (after != RoundState::GameOver) {
                 // Credits leave the bank only as bets of the round under way.
@@ -100,7 +100,7 @@ TEST_P(BankBalance, HoldsOverRandomRounds) {
                 ASSERT_EQ(takenThisRound, game->CurrentBet());
                 if (after == RoundState::Dealt) {
                     std::int32_t onHands = 0;
-                    for (const Hand& hand : game->record().hands) {
+                    for (const Hand& hand : game->Record().hands) {
                         onHands += hand.active ? hand.bet : 0;
                     }
                     ASSERT_EQ(onHands, game->CurrentBet());
@@ -114,7 +114,7 @@ TEST_P(BankBalance, HoldsOverRandomRounds) {
                 ASSERT_EQ(takenThisRound, 0);
                 reopen();
                 ++reopens;
-                before = game->roundState();
+                before = game->State();
                 continue;
             }
             before = after;

@@ -67,26 +67,26 @@ class CreditSoak : public GameFixture {
         } else if (pick < 17) {
             clickCard(below(5));
         } else if (pick < 18) {
-            game->PopMenuItemClick(std::array{PopupItem::AutoHold, PopupItem::ShowMistakes,
-                                              PopupItem::Normal}[below(3)]);
+            game->ChoosePopupItem(std::array{PopupItem::AutoHold, PopupItem::ShowMistakes,
+                                             PopupItem::Normal}[below(3)]);
         } else if (pick < 19) {
             if (below(2) == 0) {
-                game->BitBtn1Click();
+                game->ContinueClick();
             } else {
-                game->BitBtn2Click();
+                game->CancelClick();
             }
         } else if (pick < 20) {
             game->TimerTick();
         } else if (pick < 21) {
             pause.escapeDown = below(2) == 0;
         } else if (pick < 22) {
-            game->PopMenuItemClick(PopupItem::AltPayTable);
+            game->ChoosePopupItem(PopupItem::AltPayTable);
         } else if (pick < 23) {
-            game->PopMenuItemClick(PopupItem::FastCredits);
+            game->ChoosePopupItem(PopupItem::FastCredits);
         } else {
             insertDollars = below(4);
             const std::int32_t before = credits();
-            game->PopMenuItemClick(PopupItem::InsertBills);
+            game->ChoosePopupItem(PopupItem::InsertBills);
             const std::int32_t added = credits() - before;
             EXPECT_EQ(worth(added, session->CreditValue), Nickels{insertDollars} * 20);
             inserted_ += worth(added, session->CreditValue);
@@ -141,19 +141,19 @@ TEST_F(CreditSoak, BankBalancesOverRandomRounds) {
     std::int64_t rounds = 0;
     std::int64_t visits = 0;
     std::int32_t taken = 0; // credits bet on the round under way
-    RoundState before = game->roundState();
+    RoundState before = game->State();
 
     while (rounds < wanted) {
         const std::int32_t creditsBefore = credits();
         const std::int32_t insertedCredits = playStep();
-        const RoundState after = game->roundState();
+        const RoundState after = game->State();
         const std::int32_t spent = creditsBefore + insertedCredits - credits();
         const Nickels insertedNow = inserted_;
         if (before != RoundState::GameOver && after == RoundState::GameOver) {
             ++rounds;
             ASSERT_EQ(taken, game->CurrentBet());
             bets += worth(taken, session->CreditValue);
-            wins += worth(winsOnTable(game->record()), session->CreditValue);
+            wins += worth(winsOnTable(game->Record()), session->CreditValue);
             taken = 0;
         } else if (after != RoundState::GameOver) {
             taken += spent; // credits leave the bank only as the round's bets
@@ -175,7 +175,7 @@ TEST_F(CreditSoak, BankBalancesOverRandomRounds) {
             reopen();
             ++visits;
             ASSERT_EQ(bank(), start - bets + wins + inserted_ - cashedOut_ - conversionLoss_);
-            before = game->roundState();
+            before = game->State();
         }
     }
     RecordProperty("rounds", static_cast<int>(rounds));

@@ -15,11 +15,11 @@ TEST_F(EdgeNumbers, ARoyalAtTwentyCoinsFillsANearlyFullBankToTheTop) {
           "Bet1PerHand=1"});
     nextDeal("As Ks Qs Js Ts");
     key(vkey::B); // MAX BET deals at once
-    ASSERT_EQ(game->roundState(), RoundState::Dealt);
+    ASSERT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(credits(), 2'147'480'000 - 60);
     holdAll();
     key(vkey::Space);
-    ASSERT_EQ(game->roundState(), RoundState::GameOver);
+    ASSERT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(session->WinMeter, 3 * 800 * 20);
     EXPECT_EQ(credits(), kLargest);
 

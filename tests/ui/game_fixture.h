@@ -209,11 +209,11 @@ class GameFixture : public ::testing::Test {
     // Reopens the screen on the same settings file and session.
     void reopen();
 
-    void key(int virtualKey) { game->FormKeyDown(virtualKey); }
+    void key(int virtualKey) { game->KeyDown(virtualKey); }
     void keys(int virtualKey, int times);
-    void clickStrip(int slot) { game->PntBoxButtonsMouseDown(true, slotX(slot), kSlotY); }
-    void clickPayStrip(int slot) { game->PntBoxPayoffBtnsMouseDown(true, slotX(slot), kSlotY); }
-    void clickCard(int k) { game->PntBoxCardsMouseDown(true, cardX(k), kCardY); }
+    void clickStrip(int slot) { game->ClickMainStrip(true, slotX(slot), kSlotY); }
+    void clickPayStrip(int slot) { game->ClickPayStrip(true, slotX(slot), kSlotY); }
+    void clickCard(int k) { game->ClickCard(true, cardX(k), kCardY); }
     // Presses the hold key of each of the five cards (Z X C V B): holds them
     // all when none is held.
     void holdAll();

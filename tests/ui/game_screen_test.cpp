@@ -159,7 +159,7 @@ TEST_F(GameScreenTest, CardCornersTakeANewBackgroundColour) {
     }
     const QColor red(200, 0, 0);
     nextColour = red;
-    game().PopMenuItemClick(PopupItem::BackgroundColor);
+    game().ChoosePopupItem(PopupItem::BackgroundColor);
     for (const QPoint at : corners) {
         EXPECT_EQ(QColor(pixel(area, at)), red) << at.x() << at.y();
     }
@@ -172,7 +172,7 @@ TEST_F(GameScreenTest, OvalsShowTheMetalByBetAndTheBackUnderThem) {
     open({QStringLiteral("AutoHold=0"), QStringLiteral("Bet1PerHand=1")});
     press(Qt::Key_Control);
     press(Qt::Key_Control); // 2 credits: hands 0 and 1 bet 1, hand 2 nothing
-    ASSERT_EQ(game().roundState(), RoundState::Betting);
+    ASSERT_EQ(game().State(), RoundState::Betting);
     ASSERT_EQ(game().CurrentBet(), 2);
     const QImage ovals = builtIn("Ovals");
     const QImage graphics = builtIn("PokerGraphics");
@@ -198,7 +198,7 @@ TEST_F(GameScreenTest, HeldShowsOverAHeldCardOnly) {
     press(Qt::Key_B, Qt::NoModifier); // MAX BET deals at once
     ASSERT_TRUE(game().HoldPhase());
     QTest::mouseClick(&screen->cardArea(), Qt::LeftButton, Qt::NoModifier, bottomCard(2));
-    ASSERT_TRUE(game().record().held.isHeld(2));
+    ASSERT_TRUE(game().Record().held.isHeld(2));
     const QImage shown = screen->cardArea().grab().toImage();
     const QColor face = screen->look().captionFace;
     auto captionPixels = [&](int k) {
@@ -231,7 +231,7 @@ TEST_F(GameScreenTest, PayTablePageMovesItsRedColumnWithBetUp) {
     EXPECT_EQ(columnColour(2), QColor(Qt::red));
     press(Qt::Key_Space); // back to the game, not a deal
     EXPECT_TRUE(screen->gamePage().isVisible());
-    EXPECT_EQ(game().roundState(), RoundState::GameOver);
+    EXPECT_EQ(game().State(), RoundState::GameOver);
 }
 
 TEST_F(GameScreenTest, TheTimerBlinksReturnToGameOnThePayTablePage) {
@@ -259,12 +259,12 @@ TEST_F(GameScreenTest, OneRoundThroughTheWindowWithKeysAndMouse) {
     ASSERT_TRUE(game().HoldPhase());
     QTest::mouseClick(&screen->cardArea(), Qt::LeftButton, Qt::NoModifier, bottomCard(0));
     press(Qt::Key_C); // card 3
-    EXPECT_EQ(game().record().held.bits(), 0b00101);
+    EXPECT_EQ(game().Record().held.bits(), 0b00101);
     press(Qt::Key_Return); // DRAW
-    EXPECT_EQ(game().roundState(), RoundState::GameOver);
+    EXPECT_EQ(game().State(), RoundState::GameOver);
     EXPECT_TRUE(screen->gameStatusCaption().isVisible());
     int won = 0;
-    for (const Hand& hand : game().record().hands) {
+    for (const Hand& hand : game().Record().hands) {
         won += hand.win;
     }
     EXPECT_GE(won, 2 * 1); // hand 0 draws the third king, every hand at least a pair
@@ -276,7 +276,7 @@ TEST_F(GameScreenTest, ControlBetsOnlyAloneAndControlMNeverReachesM) {
     open({QStringLiteral("AutoHold=0"), QStringLiteral("Bet1PerHand=1")});
     press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(game().CurrentBet(), 0);
-    EXPECT_EQ(game().roundState(), RoundState::GameOver); // M would have asked to close
+    EXPECT_EQ(game().State(), RoundState::GameOver); // M would have asked to close
     EXPECT_TRUE(screen->isVisible() || screen->isMinimized());
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
     QApplication::sendEvent(screen.get(), &repeat);
@@ -303,7 +303,7 @@ TEST_F(GameScreenTest, MistakePanelTakesSpaceAndEscapeForItsButtons) {
     EXPECT_TRUE(screen->mistakePanel().continueButton().hasFocus() ||
                 QApplication::focusWidget() == nullptr);
     press(Qt::Key_Space); // Continue: draws with the player's holds
-    EXPECT_EQ(game().roundState(), RoundState::GameOver);
+    EXPECT_EQ(game().State(), RoundState::GameOver);
 }
 
 TEST_F(GameScreenTest, MistakePanelUnderPerfectPlayShowsTheBestHoldAndBothWins) {
@@ -338,7 +338,7 @@ TEST_F(GameScreenTest, MistakePanelUnderPerfectPlayShowsTheBestHoldAndBothWins) 
     }
     press(Qt::Key_Escape);
     // Back to the strategy table: the row's lines again.
-    game().PopMenuItemClick(PopupItem::AdvisorStrategyTable);
+    game().ChoosePopupItem(PopupItem::AdvisorStrategyTable);
     press(Qt::Key_Space);
     ASSERT_TRUE(panel.isVisible());
     EXPECT_TRUE(panel.perfectPlayLines().isEmpty());
@@ -358,7 +358,7 @@ TEST_F(GameScreenTest, ClosingAsksTheRoundAndWritesTheColours) {
     press(Qt::Key_Space);
     press(Qt::Key_Space);
     nextColour = QColor(10, 20, 30);
-    game().PopMenuItemClick(PopupItem::BackgroundColor);
+    game().ChoosePopupItem(PopupItem::BackgroundColor);
     bool closed = false;
     screen->onClosed = [&] { closed = true; };
     press(Qt::Key_X); // GAMES
@@ -384,7 +384,7 @@ TEST_F(GameScreenTest, AFailedColourWriteIsReportedOnceAndTheRoundIsStillSaved) 
     ASSERT_EQ(session->SchemeName(), QStringLiteral("Blue"));
     press(Qt::Key_B);
     press(Qt::Key_Space);
-    ASSERT_EQ(game().roundState(), RoundState::GameOver);
+    ASSERT_EQ(game().State(), RoundState::GameOver);
     EXPECT_TRUE(screen->close());
     screen->close();
     screen.reset();

@@ -20,7 +20,7 @@ TEST_F(Input, HoldKeysWorkOnThePayPageAndSpaceThereOnlyReturns) {
     EXPECT_EQ(view->held(), "10000");
     key(vkey::Space);
     EXPECT_EQ(view->shownPage, GamePage::Game);
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_TRUE(game->HoldPhase());
     EXPECT_EQ(buttonPage(), 8); // the DRAW strip is still there
 }
@@ -29,23 +29,23 @@ TEST_F(Input, ADragTogglesEachCardItEntersOnce) {
     open(kNormal);
     key(vkey::Control);
     key(vkey::Space);
-    game->PntBoxCardsMouseDown(true, cardX(0), kCardY);
+    game->ClickCard(true, cardX(0), kCardY);
     for (int k = 1; k < kHandSize; ++k) {
-        EXPECT_EQ(game->PntBoxCardsMouseMove(true, cardX(k), kCardY), CardCursor::Unchanged);
+        EXPECT_EQ(game->MoveOverCards(true, cardX(k), kCardY), CardCursor::Unchanged);
     }
     EXPECT_EQ(view->held(), "11111");
-    game->PntBoxCardsMouseMove(true, cardX(4) + 10, kCardY);
+    game->MoveOverCards(true, cardX(4) + 10, kCardY);
     EXPECT_EQ(view->held(), "11111");
-    game->PntBoxCardsMouseMove(true, cardX(3), kCardY);
+    game->MoveOverCards(true, cardX(3), kCardY);
     EXPECT_EQ(view->held(), "11101");
     EXPECT_EQ(game->LastToggled(), 3);
-    game->PntBoxCardsMouseDown(true, cardX(3), kCardY);
+    game->ClickCard(true, cardX(3), kCardY);
     EXPECT_EQ(view->held(), "11111");
     // Between the cards and without the button the cursor only changes.
-    EXPECT_EQ(game->PntBoxCardsMouseMove(false, cardX(1), kCardY), CardCursor::HandPoint);
-    EXPECT_EQ(game->PntBoxCardsMouseMove(false, 100, kCardY), CardCursor::Default);
-    EXPECT_EQ(game->PntBoxCardsMouseMove(true, cardX(2), 10), CardCursor::Default);
-    game->PntBoxCardsMouseDown(false, cardX(0), kCardY); // right button
+    EXPECT_EQ(game->MoveOverCards(false, cardX(1), kCardY), CardCursor::HandPoint);
+    EXPECT_EQ(game->MoveOverCards(false, 100, kCardY), CardCursor::Default);
+    EXPECT_EQ(game->MoveOverCards(true, cardX(2), 10), CardCursor::Default);
+    game->ClickCard(false, cardX(0), kCardY); // right button
     EXPECT_EQ(view->held(), "11111");
 }
 
@@ -121,10 +121,10 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         open(kNormal, c.game);
-        EXPECT_EQ(itemsOf(game->PopMenuPopup()), c.gameOver);
+        EXPECT_EQ(itemsOf(game->PopupMenu()), c.gameOver);
         key(vkey::Control);
         key(vkey::Space);
-        for (const PopupEntry& e : game->PopMenuPopup()) {
+        for (const PopupEntry& e : game->PopupMenu()) {
             if (e.item == PopupItem::Close || e.item == PopupItem::AltPayTable ||
                 e.item == PopupItem::StatisticsPage) {
                 EXPECT_FALSE(e.enabled) << e.caption.toStdString();
@@ -136,7 +136,7 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
             }
         }
         key(vkey::Space); // draw: statistics now have a game of this game
-        for (const PopupEntry& e : game->PopMenuPopup()) {
+        for (const PopupEntry& e : game->PopupMenu()) {
             // The trainer's items need a trainer, which this screen has not.
             const bool trainerItem =
                 e.item == PopupItem::SessionReport || e.item == PopupItem::DrillMistakes;
@@ -148,7 +148,7 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
 TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     open(kNormal);
     const auto enabled = [&] {
-        for (const PopupEntry& e : game->PopMenuPopup()) {
+        for (const PopupEntry& e : game->PopupMenu()) {
             if (e.item == PopupItem::HandAnalysis) {
                 return e.enabled;
             }
@@ -167,7 +167,7 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     // The restored last round was not dealt here: nothing to analyse.
     EXPECT_FALSE(enabled());
     log.clear();
-    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    game->ChoosePopupItem(PopupItem::HandAnalysis);
     EXPECT_TRUE(view->handAnalyses.empty());
     EXPECT_EQ(log.joined(), "");
 
@@ -175,13 +175,13 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     keys(vkey::Control, 3);  // one coin on each hand
     EXPECT_FALSE(enabled()); // betting: the cards are face down
     key(vkey::Space);
-    ASSERT_EQ(game->roundState(), RoundState::Dealt);
+    ASSERT_EQ(game->State(), RoundState::Dealt);
     EXPECT_TRUE(enabled());
     key(vkey::Z);
     key(vkey::X);
     key(vkey::C);
     log.clear();
-    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    game->ChoosePopupItem(PopupItem::HandAnalysis);
     EXPECT_EQ(log.joined(), "Snd5");
     ASSERT_EQ(view->handAnalyses.size(), 1u);
     const HandAnalysisRequest& dealt = view->handAnalyses.back();
@@ -189,17 +189,17 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     EXPECT_EQ(dealt.playerHeld, 0x07);
     EXPECT_EQ(dealt.advisedHeld, 0x1F); // a pat four of a kind
     EXPECT_EQ(dealt.bets, (std::array<std::int32_t, kHandCount>{1, 1, 1}));
-    EXPECT_EQ(dealt.payTable, game->record().payTable);
+    EXPECT_EQ(dealt.payTable, game->Record().payTable);
 
     // At game over it still describes the dealt hand, under the pay table it
     // was played with, even after the table is switched.
     key(vkey::Space);
-    ASSERT_EQ(game->roundState(), RoundState::GameOver);
+    ASSERT_EQ(game->State(), RoundState::GameOver);
     EXPECT_TRUE(enabled());
-    const PayTable played = game->record().payTable;
-    game->PopMenuItemClick(PopupItem::AltPayTable);
-    ASSERT_NE(game->record().payTable, played);
-    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    const PayTable played = game->Record().payTable;
+    game->ChoosePopupItem(PopupItem::AltPayTable);
+    ASSERT_NE(game->Record().payTable, played);
+    game->ChoosePopupItem(PopupItem::HandAnalysis);
     ASSERT_EQ(view->handAnalyses.size(), 2u);
     EXPECT_EQ(view->handAnalyses.back().dealt, hand("7h 7d 7c 7s 2h"));
     EXPECT_EQ(view->handAnalyses.back().playerHeld, 0x07);
@@ -211,10 +211,10 @@ TEST_F(Input, ThePayTableSwitchFollowsTheSavedFlag) {
           {"LastBet=45", "AltPayTable=1", "LastDrawn1=1,2,3,4,5", "LastDrawn2=1,2,3,4,5",
            "LastDrawn3=1,2,3,4,5", "LastHeld=1,1,1,1,1"},
           2});
-    EXPECT_EQ(game->record().payTable[category::Flush], 5);
+    EXPECT_EQ(game->Record().payTable[category::Flush], 5);
     EXPECT_EQ(view->payPage->columns[4][category::Flush], 75);
     auto caption = [&] {
-        for (const PopupEntry& e : game->PopMenuPopup()) {
+        for (const PopupEntry& e : game->PopupMenu()) {
             if (e.item == PopupItem::AltPayTable) {
                 return e.caption;
             }
@@ -223,10 +223,10 @@ TEST_F(Input, ThePayTableSwitchFollowsTheSavedFlag) {
     };
     EXPECT_EQ(caption(), QStringLiteral("Change to: 8/6 PayTable"));
     log.clear();
-    game->PopMenuItemClick(PopupItem::AltPayTable);
+    game->ChoosePopupItem(PopupItem::AltPayTable);
     EXPECT_EQ(log.joined(), "Snd5");
-    EXPECT_EQ(game->record().payTable[category::Flush], 6);
-    EXPECT_EQ(game->record().payTable[category::FullHouse], 8);
+    EXPECT_EQ(game->Record().payTable[category::Flush], 6);
+    EXPECT_EQ(game->Record().payTable[category::FullHouse], 8);
     EXPECT_EQ(view->payPage->columns[0][category::Flush], 6);
     EXPECT_EQ(view->panels->highFigures[category::Flush], 6 * 15);
     EXPECT_EQ(view->orBetterShadow, QStringLiteral("Not Alt"));
@@ -257,20 +257,20 @@ TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
         open(c.menu, c.game);
-        game->PopMenuItemClick(c.item);
+        game->ChoosePopupItem(c.item);
         EXPECT_EQ(log.joined(), c.heard);
     }
     // The strategy table shows the game and the pay table in force.
     open({}, 2);
-    game->PopMenuItemClick(PopupItem::StrategyTable);
+    game->ChoosePopupItem(PopupItem::StrategyTable);
     EXPECT_EQ(view->strategyTableShown.first, StrategyGame::BonusDeluxe);
-    EXPECT_EQ(view->strategyTableShown.second, game->record().altPayTable);
+    EXPECT_EQ(view->strategyTableShown.second, game->Record().altPayTable);
     open({"AutoHold=1"});
-    game->PopMenuItemClick(PopupItem::ShowMistakes);
+    game->ChoosePopupItem(PopupItem::ShowMistakes);
     EXPECT_TRUE(session->ShowMistakes);
     EXPECT_FALSE(session->AutoHold);
     EXPECT_EQ(view->playMode, QStringLiteral("Show Mistakes"));
-    game->PopMenuItemClick(PopupItem::Normal);
+    game->ChoosePopupItem(PopupItem::Normal);
     EXPECT_EQ(view->playMode, QStringLiteral("Normal"));
 }
 
@@ -282,12 +282,12 @@ TEST_F(Input, ClosingIsRefusedWhileABetIsOnTheTable) {
     EXPECT_EQ(log.count("Snd12"), 1); // GAMES is pressed ...
     EXPECT_EQ(view->closeCalls, 0);   // ... but the screen stays
     EXPECT_FALSE(game->CloseQuery());
-    game->PopMenuItemClick(PopupItem::Close);
+    game->ChoosePopupItem(PopupItem::Close);
     EXPECT_EQ(view->closeCalls, 0);
 
     key(vkey::Space); // Dealt
     EXPECT_FALSE(game->CloseQuery());
-    game->PopMenuItemClick(PopupItem::Close);
+    game->ChoosePopupItem(PopupItem::Close);
     EXPECT_EQ(view->closeCalls, 0);
 
     key(vkey::Space); // GameOver
@@ -302,7 +302,7 @@ TEST_F(Input, ClosingIsRefusedWhileABetIsOnTheTable) {
     EXPECT_EQ(view->closeCalls, 1);
     EXPECT_TRUE(game->CloseQuery());
     key(vkey::Control); // nothing more once closing
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
 }
 
 TEST_F(Input, InputDuringAWaitIsDroppedAndTheScreenStaysOpen) {
@@ -315,16 +315,16 @@ TEST_F(Input, InputDuringAWaitIsDroppedAndTheScreenStaysOpen) {
         key(vkey::B);
         clickStrip(6);
         clickCard(0);
-        game->BitBtn1Click();
+        game->ContinueClick();
         granted += game->CloseQuery() ? 1 : 0;
         game->TimerTick();
     };
     key(vkey::Space); // the deal
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(credits(), 49);
     EXPECT_EQ(view->held(), "00000");
     key(vkey::Space); // the draw
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(cards->stirs, 0);
     EXPECT_EQ(session->Stats.roundsDealt(0), 1);
@@ -346,7 +346,7 @@ TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
     key(vkey::Space);
     ASSERT_EQ(buttonPage(), 6);
     insertDollars = 5; // 20 quarter credits
-    game->PopMenuItemClick(PopupItem::InsertBills);
+    game->ChoosePopupItem(PopupItem::InsertBills);
     EXPECT_EQ(credits(), 20);
     EXPECT_EQ(buttonPage(), 7);
     EXPECT_EQ(stripImage(7, 4), 17);
@@ -356,13 +356,13 @@ TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
     EXPECT_EQ(view->infoText, QStringLiteral("Play 1 - 15 Credits"));
     key(vkey::Space); // repeats the bet of 10
     EXPECT_EQ(credits(), 10);
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
 }
 
 TEST_F(Input, CreditsInsertedWhileBettingOfferMaxBetForTheDifference) {
     open({"AutoHold=0", "Credits=1", "MaximumBet=15", "Bet1PerHand=1"});
     key(vkey::Control); // the last credit: BET 1 and MAX BET go
-    EXPECT_EQ(game->roundState(), RoundState::Betting);
+    EXPECT_EQ(game->State(), RoundState::Betting);
     EXPECT_EQ(stripImage(7, 4), 0);
     EXPECT_EQ(stripImage(7, 5), 0);
     insertDollars = 5; // 20 quarter credits, 14 short of the maximum
@@ -372,7 +372,7 @@ TEST_F(Input, CreditsInsertedWhileBettingOfferMaxBetForTheDifference) {
     EXPECT_EQ(buttonPage(), 7);
     EXPECT_EQ(view->infoText, QStringLiteral("Play 1 - 15 Credits"));
     clickStrip(5);
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(game->CurrentBet(), 15);
     EXPECT_EQ(credits(), 6);
 }
@@ -415,10 +415,10 @@ TEST_F(Input, MistakePanelButtonsAndTheErrorSound) {
         game->ContinueKeyPress();
         EXPECT_EQ(log.joined(), c.keyPress);
         log.clear();
-        game->ButtonMouseDown();
+        game->PanelButtonDown();
         EXPECT_EQ(log.joined(), "Snd12");
 
-        game->CheckBoxSoundClick(!c.uhOhh);
+        game->ErrorSoundClick(!c.uhOhh);
         EXPECT_EQ(session->UhOhhSound, !c.uhOhh);
         key(vkey::Escape); // Cancel
         EXPECT_FALSE(view->mistakePanel.has_value());

@@ -30,7 +30,7 @@ TEST_F(Round, FirstOpeningShowsTheDefaultRoundCreditsNothingAndCannotBeDealt) {
     EXPECT_TRUE(view->winPicture);
     EXPECT_EQ(view->held(), "11111");
     EXPECT_EQ(credits(), 150);
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(buttonPage(), 7);
     EXPECT_EQ(stripImage(7, 6), 0); // no DEAL to repeat
     ASSERT_TRUE(view->panels.has_value());
@@ -39,13 +39,13 @@ TEST_F(Round, FirstOpeningShowsTheDefaultRoundCreditsNothingAndCannotBeDealt) {
 
     key(vkey::Space);
     clickStrip(6);
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(credits(), 150);
     EXPECT_TRUE(log.events.empty()) << log.joined();
 
     // The first bet clears the last round's win, holds and GAMES.
     key(vkey::Control);
-    EXPECT_EQ(game->roundState(), RoundState::Betting);
+    EXPECT_EQ(game->State(), RoundState::Betting);
     EXPECT_FALSE(view->winPicture);
     EXPECT_EQ(session->WinMeter, 0);
     EXPECT_EQ(view->held(), "00000");
@@ -54,7 +54,7 @@ TEST_F(Round, FirstOpeningShowsTheDefaultRoundCreditsNothingAndCannotBeDealt) {
     EXPECT_TRUE(view->infoText.isEmpty());
     for (int h = 0; h < kHandCount; ++h) {
         EXPECT_FALSE(view->handWins[h].has_value()) << h;
-        EXPECT_EQ(game->record().hands[h].win, 0) << h;
+        EXPECT_EQ(game->Record().hands[h].win, 0) << h;
     }
     EXPECT_EQ(stripImage(7, 1), 0);
     EXPECT_EQ(stripImage(7, 6), 9);
@@ -66,7 +66,7 @@ TEST_F(Round, FifteenBetOnesPerHandActivateTheHandsInTurnAndDealFiveEach) {
     for (int press = 1; press <= 14; ++press) {
         SCOPED_TRACE(press);
         key(vkey::Control);
-        EXPECT_EQ(game->roundState(), RoundState::Betting);
+        EXPECT_EQ(game->State(), RoundState::Betting);
         EXPECT_EQ(game->CurrentBet(), press);
         EXPECT_EQ(credits(), 100 - press);
         EXPECT_EQ(view->shownBet, press);
@@ -75,11 +75,11 @@ TEST_F(Round, FifteenBetOnesPerHandActivateTheHandsInTurnAndDealFiveEach) {
         EXPECT_EQ(view->cards[2][4], press >= 3 ? "back" : "plain");
     }
     key(vkey::Control);
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_TRUE(game->HoldPhase());
     EXPECT_EQ(credits(), 85);
     for (int h = 0; h < kHandCount; ++h) {
-        EXPECT_EQ(game->record().hands[h].bet, 5);
+        EXPECT_EQ(game->Record().hands[h].bet, 5);
         EXPECT_EQ(view->ovalBets[h], 5);
     }
     EXPECT_EQ(buttonPage(), 8);
@@ -93,9 +93,9 @@ TEST_F(Round, BetOneOnGameBetsThreeOnAllHandsAndDealsOnTheFifth) {
     EXPECT_EQ(view->hand(1), "back back back back back");
     EXPECT_EQ(view->hand(2), "back back back back back");
     keys(vkey::Control, 3);
-    EXPECT_EQ(game->roundState(), RoundState::Betting);
+    EXPECT_EQ(game->State(), RoundState::Betting);
     key(vkey::Control);
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(credits(), 85);
 }
 
@@ -137,11 +137,11 @@ TEST_F(Round, BetsTheCreditsDoNotCoverAreRefused) {
             key(k);
         }
         EXPECT_EQ(credits(), c.credits);
-        EXPECT_EQ(game->roundState(), c.state);
+        EXPECT_EQ(game->State(), c.state);
         if (c.state == RoundState::Dealt) {
             EXPECT_EQ(game->CurrentBet(), 45);
             for (int h = 0; h < kHandCount; ++h) {
-                EXPECT_EQ(game->record().hands[h].bet, 15);
+                EXPECT_EQ(game->Record().hands[h].bet, 15);
             }
         }
     }
@@ -164,7 +164,7 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
         // The losing deal stands in every hand.
         holdAll();
         key(vkey::Space);
-        EXPECT_EQ(game->roundState(), RoundState::GameOver);
+        EXPECT_EQ(game->State(), RoundState::GameOver);
         EXPECT_EQ(credits(), c.credits - 10);
         EXPECT_EQ(buttonPage(), 6);
         EXPECT_EQ(stripImage(6, 4), c.betOneImage);
@@ -176,7 +176,7 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
 
         log.clear();
         key(vkey::Space);
-        EXPECT_EQ(game->roundState(), RoundState::GameOver);
+        EXPECT_EQ(game->State(), RoundState::GameOver);
         EXPECT_EQ(credits(), c.credits - 10);
         EXPECT_TRUE(log.events.empty());
     }
@@ -201,7 +201,7 @@ TEST_F(Round, DealBlinksTwoTicksOnOneOffAndAnswersInItsDarkPhase) {
     game->TimerTick();
     ASSERT_EQ(stripImage(7, 6), 0);
     clickStrip(6); // dark, but DEAL may be pressed
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(game->CurrentBet(), 2);
     EXPECT_EQ(credits(), 96);
 }
@@ -301,11 +301,11 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
     clickCard(2);
     EXPECT_EQ(view->held(), "11000");
 
-    game->BitBtn2Click(); // Cancel
+    game->CancelClick(); // Cancel
     EXPECT_FALSE(view->mistakePanel.has_value());
     EXPECT_TRUE(view->popupEnabled);
     EXPECT_TRUE(game->HoldPhase());
-    EXPECT_EQ(game->roundState(), RoundState::Dealt);
+    EXPECT_EQ(game->State(), RoundState::Dealt);
 
     key(vkey::Space); // the same wrong hold is stopped again
     ASSERT_TRUE(view->mistakePanel.has_value());
@@ -314,11 +314,11 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
         key(vkey::Space);
         key(vkey::Control);
     };
-    game->BitBtn1Click(); // Continue
+    game->ContinueClick(); // Continue
     pause.duringWait = nullptr;
     EXPECT_EQ(session->Stats.roundsDealt(0), 1);
     EXPECT_FALSE(view->mistakePanel.has_value());
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(view->hand(0), "As Ad 9h 8c 7d");
     EXPECT_EQ(log.count("Snd12"), 0); // DRAW is not shown pressed
     EXPECT_EQ(credits(), 50);         // the aces paid the bet back
@@ -348,7 +348,7 @@ TEST_F(Round, ShowMistakesDrawsAtOnceWhenTheHoldIsTheAdvice) {
     }
     key(vkey::Space);
     EXPECT_FALSE(view->mistakePanel.has_value());
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(view->hand(0), "As Ts Ks Qs Js");
     ASSERT_TRUE(view->handWins[0].has_value());
     EXPECT_EQ(view->handWins[0]->category, category::RoyalFlush);
@@ -424,7 +424,7 @@ TEST_F(Round, TheLastRoundIsSavedAndReopensAsAFinishedRound) {
     EXPECT_EQ(credits(), 30);
     EXPECT_EQ(game->RepeatBet(), 0);
     key(vkey::Space);
-    EXPECT_EQ(game->roundState(), RoundState::GameOver);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
 }
 
 } // namespace

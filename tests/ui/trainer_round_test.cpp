@@ -48,7 +48,7 @@ TEST_F(TrainerRound, PerfectPlayStopsOnlyAHoldWorthLessThanTheBest) {
         }
         key(vkey::Space);
         EXPECT_EQ(view->mistakePanel.has_value(), c.stops);
-        EXPECT_EQ(game->roundState(), c.stops ? RoundState::Dealt : RoundState::GameOver);
+        EXPECT_EQ(game->State(), c.stops ? RoundState::Dealt : RoundState::GameOver);
         if (!c.stops) {
             continue;
         }
@@ -84,7 +84,7 @@ TEST_F(TrainerRound, AutoHoldHoldsTheExactBestForTheRoundAsBet) {
 TEST_F(TrainerRound, TheAdvisorIsARadioPairInTheMenuAndIsSaved) {
     open({"AutoHold=1"});
     const auto advisorMenu = [this] {
-        for (const PopupEntry& entry : game->PopMenuPopup()) {
+        for (const PopupEntry& entry : game->PopupMenu()) {
             if (entry.item == PopupItem::Advisor) {
                 return entry.submenu;
             }
@@ -96,7 +96,7 @@ TEST_F(TrainerRound, TheAdvisorIsARadioPairInTheMenuAndIsSaved) {
     EXPECT_TRUE(advisor[0].radio && advisor[0].checked);
     EXPECT_FALSE(advisor[1].checked);
 
-    game->PopMenuItemClick(PopupItem::AdvisorPerfectPlay);
+    game->ChoosePopupItem(PopupItem::AdvisorPerfectPlay);
     advisor = advisorMenu();
     EXPECT_TRUE(advisor[1].checked);
     EXPECT_FALSE(advisor[0].checked);
@@ -108,7 +108,7 @@ TEST_F(TrainerRound, TheAdvisorIsARadioPairInTheMenuAndIsSaved) {
 TEST_F(TrainerRound, EveryFinishedRoundIsHandedToTheTrainer) {
     FakeTrainer trainer;
     open({"AutoHold=0", "ShowMistakes=0", "Credits=100", "CreditValue=2"});
-    game->setTrainer(&trainer);
+    game->SetTrainer(&trainer);
     EXPECT_TRUE(trainer.rounds.empty()); // the restored last round is not a new one
 
     nextDeal("As Ad Ks Qs Js", "9h 8c 7d");
@@ -133,12 +133,12 @@ TEST_F(TrainerRound, EveryFinishedRoundIsHandedToTheTrainer) {
     EXPECT_GT(round.bestExpected, round.ownExpected);
     EXPECT_GT(round.variance, 0.0);
 
-    game->PopMenuItemClick(PopupItem::SessionReport);
+    game->ChoosePopupItem(PopupItem::SessionReport);
     EXPECT_EQ(trainer.reports, 1);
 
     // The recorded round, chosen in the report, asks the Hand Analysis the
     // same question as the round on the screen.
-    game->PopMenuItemClick(PopupItem::HandAnalysis);
+    game->ChoosePopupItem(PopupItem::HandAnalysis);
     ASSERT_EQ(view->handAnalyses.size(), 1u);
     const HandAnalysisRequest& shown = view->handAnalyses.front();
     const HandAnalysisRequest recorded = handAnalysisOf(round);
@@ -153,7 +153,7 @@ TEST_F(TrainerRound, EveryFinishedRoundIsHandedToTheTrainer) {
 
 TEST_F(TrainerRound, TrainerItemsAreDisabledWithoutATrainer) {
     open(QStringList{});
-    for (const PopupEntry& entry : game->PopMenuPopup()) {
+    for (const PopupEntry& entry : game->PopupMenu()) {
         if (entry.item == PopupItem::SessionReport || entry.item == PopupItem::DrillMistakes) {
             EXPECT_FALSE(entry.enabled) << entry.caption.toStdString();
         }

@@ -21,8 +21,8 @@ GameController::~GameController() {
         return;
     }
     saveLastRound();
-    session_.ButtonPages[kPayPage][kHelpSlot] = button::Help;
-    session_.ButtonPages[kBettingPage][kMaxBetSlot] = button::Inactive;
+    session_.SetStripButton(kPayPage, kHelpSlot, button::Help);
+    session_.SetStripButton(kBettingPage, kMaxBetSlot, button::Inactive);
     session_.AttachBoxes(nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -47,13 +47,12 @@ void GameController::Open() {
     const GameBoxes boxes = view_.boxes();
     session_.AttachBoxes(boxes.credit, boxes.win, boxes.buttons, boxes.payoff);
 
-    handDealt_ = false;
     imagesStale_ = true;
-    session_.ButtonPages[kPayPage][kHelpSlot] = button::Inactive;
-    session_.ButtonPages[kPayPage][kBetDownSlot] = button::Inactive;
-    session_.ButtonPages[kPayPage][kBetUpSlot] = button::BetUp;
+    session_.SetStripButton(kPayPage, kHelpSlot, button::Inactive);
+    session_.SetStripButton(kPayPage, kBetDownSlot, button::Inactive);
+    session_.SetStripButton(kPayPage, kBetUpSlot, button::BetUp);
     payPageCoins_ = 1;
-    blinkPhase_ = 0;
+    blinkPhase_ = BlinkStep::Shown;
 
     record_.selectGame(parameters_.gameId);
     record_.held.clear();
@@ -76,7 +75,7 @@ void GameController::ShowSeePays() {
     }
     session_.PressButton(kSeePaysSlot);
     showPayPage();
-    blinkPhase_ = 0;
+    blinkPhase_ = BlinkStep::Shown;
     page_ = GamePage::PayTable;
     view_.showPage(GamePage::PayTable);
     session_.PaintPayoffButtons();
@@ -89,10 +88,10 @@ void GameController::PayBetUp() {
     session_.PressPayoffButton(kBetUpSlot);
     ++payPageCoins_;
     if (payPageCoins_ == 2) {
-        session_.ButtonPages[kPayPage][kBetDownSlot] = button::BetDown;
+        session_.SetStripButton(kPayPage, kBetDownSlot, button::BetDown);
         session_.PaintPayoffButtons();
     } else if (payPageCoins_ == kPayPageMaxCoins) {
-        session_.ButtonPages[kPayPage][kBetUpSlot] = button::Inactive;
+        session_.SetStripButton(kPayPage, kBetUpSlot, button::Inactive);
         session_.PaintPayoffButtons();
     }
     showPayPage();
@@ -105,10 +104,10 @@ void GameController::PayBetDown() {
     session_.PressPayoffButton(kBetDownSlot);
     --payPageCoins_;
     if (payPageCoins_ == 1) {
-        session_.ButtonPages[kPayPage][kBetDownSlot] = button::Inactive;
+        session_.SetStripButton(kPayPage, kBetDownSlot, button::Inactive);
         session_.PaintPayoffButtons();
     } else if (payPageCoins_ == kPayPageMaxCoins - 1) {
-        session_.ButtonPages[kPayPage][kBetUpSlot] = button::BetUp;
+        session_.SetStripButton(kPayPage, kBetUpSlot, button::BetUp);
         session_.PaintPayoffButtons();
     }
     showPayPage();

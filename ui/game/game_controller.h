@@ -6,6 +6,9 @@
 // screen what to show through GameView; time and sound go through the
 // session's pause service and sound sink, so a whole round runs without a
 // display.
+//
+// Naming: the public commands and queries are PascalCase, the private steps
+// camelCase.
 
 #include "engine/poker_session.h"
 #include "strategy/round_value.h"
@@ -26,6 +29,7 @@ namespace vexley {
 
 class TCorvishSession;
 class Profile;
+enum class MainStripAnswer; // round_internals.h
 
 enum class RoundState {
     Betting = 0,     // a new game: cards dealt face down, credits being bet
@@ -35,6 +39,18 @@ enum class RoundState {
     GameOver = 4,    // the finished round stays on screen
     Recolouring = 5, // while the background colour changes
 };
+
+// The messages of the info area.
+enum class InfoMessage {
+    WonCredits,    // the won-credits picture
+    InsertCredits, // "Insert Credits" in red
+    PlayRange,     // "Play 1 - <maximum> Credits" in yellow
+    Blank,         // an empty yellow line
+};
+
+// The DEAL button (and Return to Game on the pay-table page) blinks in three
+// timer steps: shown, shown, blank.
+enum class BlinkStep : std::int32_t { Shown = 0, StillShown = 1, Blank = 2 };
 
 class GameController {
   public:
@@ -54,13 +70,12 @@ class GameController {
     void Open();
 
     // --- The round ------------------------------------------------------
-    void SetRoundState(RoundState state);
     void DealOrDraw();
     void BetOne();
     void MaxBet();
     void RepeatBetAndDeal();
     void ToggleHold(int position);
-    void ShowInfo(int message);
+    void ShowInfo(InfoMessage message);
     void InsertBillsClick();
     void TimerTick();
     // Repaints the card area for the state (no sound, no pause).
@@ -72,14 +87,17 @@ class GameController {
     void PayBetDown();
 
     // --- Input --------------------------------------------------------------
-    void FormKeyDown(int virtualKey);
-    void PntBoxButtonsMouseDown(bool leftButton, int x, int y);
-    void PntBoxPayoffBtnsMouseDown(bool leftButton, int x, int y);
-    void PntBoxCardsMouseDown(bool leftButton, int x, int y);
-    CardCursor PntBoxCardsMouseMove(bool leftButtonHeld, int x, int y);
+    // A key pressed on the screen (vkey codes).
+    void KeyDown(int virtualKey);
+    // Mouse buttons down on the main strip, the pay-table strip and the card
+    // area, and the mouse moving over the card area (x, y in the box).
+    void ClickMainStrip(bool leftButton, int x, int y);
+    void ClickPayStrip(bool leftButton, int x, int y);
+    void ClickCard(bool leftButton, int x, int y);
+    CardCursor MoveOverCards(bool leftButtonHeld, int x, int y);
     // The menu as it pops up now, and a chosen item (also by shortcut).
-    std::vector<PopupEntry> PopMenuPopup() const;
-    void PopMenuItemClick(PopupItem item);
+    std::vector<PopupEntry> PopupMenu() const;
+    void ChoosePopupItem(PopupItem item);
     // The screen asks before it closes for any reason; false keeps it open.
     bool CloseQuery();
 
@@ -89,52 +107,55 @@ class GameController {
     void NormalClick();
     // Draws when the holds match the advice; otherwise opens the mistake
     // panel and answers true.
-    bool checkHoldMistake();
-    void BitBtn1Click();                   // Continue
-    void BitBtn2Click();                   // Cancel (also ESC)
-    void ButtonMouseDown();                // a mouse button down on Continue or Cancel
-    void ContinueKeyPress();               // a key typed on Continue
-    void CheckBoxSoundClick(bool checked); // Error Sound
+    bool CheckHoldMistake();
+    void ContinueClick();               // Continue: draws with the player's holds
+    void CancelClick();                 // Cancel (also ESC): back to holding
+    void PanelButtonDown();             // a mouse button down on Continue or Cancel
+    void ContinueKeyPress();            // a key typed on Continue
+    void ErrorSoundClick(bool checked); // the Error Sound box
 
-    void toggleAltPayTable();
+    void ToggleAltPayTable();
 
     // --- The trainer --------------------------------------------------------
     // Records every finished round and opens the trainer's windows; without
     // one the trainer's menu items are disabled. Must outlive the controller.
-    void setTrainer(TrainerLink* trainer) { trainer_ = trainer; }
+    void SetTrainer(TrainerLink* trainer) { trainer_ = trainer; }
     // The advisor of Auto Hold and Show Mistakes: the strategy table, or the
     // exact best hold for the round as bet (Perfect Play).
-    void chooseAdvisor(bool perfectPlay);
+    void ChooseAdvisor(bool perfectPlay);
 
     // --- What the round holds ---------------------------------------------
-    RoundState roundState() const { return roundState_; }
+    RoundState State() const { return roundState_; }
     std::int32_t CurrentBet() const { return currentBet_; }
     std::int32_t RepeatBet() const { return repeatBet_; }
     std::int32_t ShownBet() const { return shownBet_; }
     std::int32_t DealtCategory() const { return dealtCategory_; }
-    bool HandDealt() const { return handDealt_; }
     bool HoldPhase() const { return holdPhase_; }
     bool Busy() const { return busy_; }
     bool ImagesStale() const { return imagesStale_; }
-    std::int32_t BlinkPhase() const { return blinkPhase_; }
+    std::int32_t BlinkPhase() const { return static_cast<std::int32_t>(blinkPhase_); }
     std::int32_t PayPageCoins() const { return payPageCoins_; }
     std::int32_t LastToggled() const { return lastToggled_; }
-    GamePage page() const { return page_; }
-    bool mistakePanelShown() const { return mistakePanelShown_; }
-    bool winPictureShown() const { return winPictureShown_; }
-    bool popupEnabled() const { return popupEnabled_; }
+    GamePage Page() const { return page_; }
+    bool MistakePanelShown() const { return mistakePanelShown_; }
+    bool WinPictureShown() const { return winPictureShown_; }
+    bool PopupEnabled() const { return popupEnabled_; }
     // The Hand Analysis can be asked for: a round was dealt on this screen
     // and its cards are up for holding or the round is over.
-    bool handAnalysisAvailable() const;
+    bool HandAnalysisAvailable() const;
     // A command that may wait is running.
-    bool commandRunning() const { return running_ > 0; }
-    const pokerSession& record() const { return record_; }
-    const GameParameters& parameters() const { return parameters_; }
-    const DealtHandAdvice& lastAdvice() const { return lastAdvice_; }
+    bool CommandRunning() const { return running_ > 0; }
+    const pokerSession& Record() const { return record_; }
+    const GameParameters& Parameters() const { return parameters_; }
+    const DealtHandAdvice& LastAdvice() const { return lastAdvice_; }
 
   private:
     class CommandScope;
     class BusyCommand;
+
+    // The only writer of the round state: sets it and runs the steps of
+    // entering it. Back from Recolouring the round goes on where it was.
+    void SetRoundState(RoundState state);
 
     void enterBetting();
     void enterRestoring();
@@ -164,7 +185,7 @@ class GameController {
     int cardAt(int x, int y) const;
     bool keysAccepted() const;
     void runKeyCommand(const KeyAction& action);
-    void runStripAnswer(int answer);
+    void runStripAnswer(MainStripAnswer answer);
     std::int32_t animationDelay() const;
 
     TCorvishSession& session_;
@@ -178,11 +199,10 @@ class GameController {
     std::int32_t repeatBet_ = 0;
     std::int32_t shownBet_ = 0;
     std::int32_t dealtCategory_ = 0;
-    bool handDealt_ = false;
     bool holdPhase_ = false;
     bool busy_ = false;
     bool imagesStale_ = true;
-    std::int32_t blinkPhase_ = 0;
+    BlinkStep blinkPhase_ = BlinkStep::Shown;
     std::int32_t payPageCoins_ = 1;
     std::int32_t lastToggled_ = -1;
 

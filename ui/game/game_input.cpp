@@ -16,9 +16,9 @@ bool GameController::keysAccepted() const {
     return opened_ && !closing_ && !busy_ && !mistakePanelShown_;
 }
 
-void GameController::FormKeyDown(int virtualKey) {
+void GameController::KeyDown(int virtualKey) {
     if (opened_ && mistakePanelShown_ && virtualKey == vkey::Escape) {
-        BitBtn2Click();
+        CancelClick();
         return;
     }
     if (!keysAccepted()) {
@@ -75,61 +75,61 @@ void GameController::runKeyCommand(const KeyAction& action) {
     }
 }
 
-void GameController::PntBoxButtonsMouseDown(bool leftButton, int x, int y) {
+void GameController::ClickMainStrip(bool leftButton, int x, int y) {
     if (!leftButton || !keysAccepted() || page_ != GamePage::Game) {
         return;
     }
     BusyCommand command(*this);
-    runStripAnswer(session_.ButtonAt(x, y));
+    runStripAnswer(static_cast<MainStripAnswer>(session_.ButtonAt(x, y)));
 }
 
-void GameController::runStripAnswer(int answer) {
+void GameController::runStripAnswer(MainStripAnswer answer) {
     switch (answer) {
-    case 1:
+    case MainStripAnswer::Help:
         session_.ShowGameHelp();
         break;
-    case 2:
+    case MainStripAnswer::Games:
         session_.PressButton(kGamesSlot);
         closeRequest();
         break;
-    case 3:
+    case MainStripAnswer::Speed:
         session_.NextSpeed();
         break;
-    case 4:
+    case MainStripAnswer::SeePays:
         ShowSeePays();
         break;
-    case 5:
+    case MainStripAnswer::BetOne:
         BetOne();
         break;
-    case 6:
+    case MainStripAnswer::MaxBet:
         MaxBet();
         break;
-    case 7:
+    case MainStripAnswer::DealOrDraw:
         DealOrDraw();
         break;
-    default:
+    case MainStripAnswer::None:
         break;
     }
 }
 
-void GameController::PntBoxPayoffBtnsMouseDown(bool leftButton, int x, int y) {
+void GameController::ClickPayStrip(bool leftButton, int x, int y) {
     if (!leftButton || !keysAccepted() || page_ != GamePage::PayTable) {
         return;
     }
     BusyCommand command(*this);
-    switch (session_.PayoffButtonAt(x, y)) {
-    case 3:
+    switch (static_cast<PayStripAnswer>(session_.PayoffButtonAt(x, y))) {
+    case PayStripAnswer::BetDown:
         PayBetDown();
         break;
-    case 4:
+    case PayStripAnswer::BetUp:
         PayBetUp();
         break;
-    case 6:
+    case PayStripAnswer::ReturnToGame:
         session_.PressPayoffButton(kReturnSlot);
-        blinkPhase_ = 0;
+        blinkPhase_ = BlinkStep::Shown;
         showGamePage();
         break;
-    default:
+    default: // an inactive slot, or one the pay-table page does not use
         break;
     }
 }
@@ -144,7 +144,7 @@ int GameController::cardAt(int x, int y) const {
     return -1;
 }
 
-void GameController::PntBoxCardsMouseDown(bool leftButton, int x, int y) {
+void GameController::ClickCard(bool leftButton, int x, int y) {
     // Holds change only while the player is holding and no command is under
     // way (the draw keeps the hold phase until its first card turns).
     if (!leftButton || !holdPhase_ || mistakePanelShown_ || closing_ || running_ > 0) {
@@ -157,7 +157,7 @@ void GameController::PntBoxCardsMouseDown(bool leftButton, int x, int y) {
     }
 }
 
-CardCursor GameController::PntBoxCardsMouseMove(bool leftButtonHeld, int x, int y) {
+CardCursor GameController::MoveOverCards(bool leftButtonHeld, int x, int y) {
     if (!holdPhase_) {
         return CardCursor::Default;
     }
@@ -193,7 +193,7 @@ std::vector<PopupEntry> radioGroup(std::initializer_list<PopupItem> items, std::
 
 } // namespace
 
-std::vector<PopupEntry> GameController::PopMenuPopup() const {
+std::vector<PopupEntry> GameController::PopupMenu() const {
     const bool over = roundState_ == RoundState::GameOver;
     std::vector<PopupEntry> menu;
     for (const PopupItem item : parameters_.menuOrder) {
@@ -206,7 +206,7 @@ std::vector<PopupEntry> GameController::PopMenuPopup() const {
             entry.enabled = over && session_.Stats.creditsBet(parameters_.gameId) > 0;
             break;
         case PopupItem::HandAnalysis:
-            entry.enabled = handAnalysisAvailable();
+            entry.enabled = HandAnalysisAvailable();
             break;
         case PopupItem::Sound:
             entry.checked = session_.Sound;
@@ -247,7 +247,7 @@ std::vector<PopupEntry> GameController::PopMenuPopup() const {
     return menu;
 }
 
-void GameController::PopMenuItemClick(PopupItem item) {
+void GameController::ChoosePopupItem(PopupItem item) {
     if (!opened_ || closing_) {
         return;
     }
@@ -264,7 +264,7 @@ void GameController::PopMenuItemClick(PopupItem item) {
         view_.showStrategyTable(parameters_.strategyGame, record_.altPayTable);
         break;
     case PopupItem::HandAnalysis:
-        if (handAnalysisAvailable()) {
+        if (HandAnalysisAvailable()) {
             session_.PlayEffect(effect::Action);
             HandAnalysisRequest request = *dealtRound_;
             request.playerHeld = record_.held.bits();
@@ -281,14 +281,14 @@ void GameController::PopMenuItemClick(PopupItem item) {
         break;
     case PopupItem::FastCredits:
         session_.PlayEffect(effect::Action);
-        session_.FastCredits = !session_.FastCredits;
+        session_.SetFastCredits(!session_.FastCredits);
         break;
     case PopupItem::Sound:
         if (parameters_.soundClickBeforeSwitch) {
             session_.PlayEffect(effect::Action);
-            session_.Sound = !session_.Sound;
+            session_.SetSound(!session_.Sound);
         } else {
-            session_.Sound = !session_.Sound;
+            session_.SetSound(!session_.Sound);
             session_.PlayEffect(effect::Action);
         }
         break;
@@ -303,7 +303,7 @@ void GameController::PopMenuItemClick(PopupItem item) {
         break;
     case PopupItem::AltPayTable:
         if (over && running_ == 1) {
-            toggleAltPayTable();
+            ToggleAltPayTable();
         }
         break;
     case PopupItem::BackgroundColor:
@@ -312,9 +312,9 @@ void GameController::PopMenuItemClick(PopupItem item) {
             if (view_.chooseBackgroundColour()) {
                 session_.Pause().processPendingEvents();
                 const RoundState saved = roundState_;
-                roundState_ = RoundState::Recolouring;
+                SetRoundState(RoundState::Recolouring);
                 view_.clearCardArea();
-                roundState_ = saved;
+                SetRoundState(saved);
                 view_.composeImages();
                 imagesStale_ = false;
                 PaintCards();
@@ -343,7 +343,7 @@ void GameController::PopMenuItemClick(PopupItem item) {
         break;
     case PopupItem::AdvisorStrategyTable:
     case PopupItem::AdvisorPerfectPlay:
-        chooseAdvisor(item == PopupItem::AdvisorPerfectPlay);
+        ChooseAdvisor(item == PopupItem::AdvisorPerfectPlay);
         break;
     case PopupItem::SessionReport:
         if (trainer_ != nullptr) {
@@ -359,12 +359,12 @@ void GameController::PopMenuItemClick(PopupItem item) {
     }
 }
 
-bool GameController::handAnalysisAvailable() const {
+bool GameController::HandAnalysisAvailable() const {
     return dealtRound_.has_value() &&
            (roundState_ == RoundState::Dealt || roundState_ == RoundState::GameOver);
 }
 
-void GameController::toggleAltPayTable() {
+void GameController::ToggleAltPayTable() {
     session_.PlayEffect(effect::Action);
     record_.altPayTable = !record_.altPayTable;
     record_.applyAltPayTable();

@@ -17,8 +17,7 @@ void GameController::AutoHoldClick() {
         return;
     }
     session_.PlayEffect(effect::Action);
-    session_.AutoHold = true;
-    session_.ShowMistakes = false;
+    session_.SetPlayMode(PlayMode::AutoHold);
     showPlayModeCaption();
 }
 
@@ -26,8 +25,7 @@ void GameController::ShowMistakesClick() {
     if (session_.ShowMistakes) {
         return;
     }
-    session_.ShowMistakes = true;
-    session_.AutoHold = false;
+    session_.SetPlayMode(PlayMode::ShowMistakes);
     showPlayModeCaption();
 }
 
@@ -36,20 +34,19 @@ void GameController::NormalClick() {
         return;
     }
     session_.PlayEffect(effect::Action);
-    session_.AutoHold = false;
-    session_.ShowMistakes = false;
+    session_.SetPlayMode(PlayMode::Normal);
     showPlayModeCaption();
 }
 
-void GameController::chooseAdvisor(bool perfectPlay) {
+void GameController::ChooseAdvisor(bool perfectPlay) {
     if (session_.PerfectPlay == perfectPlay) {
         return;
     }
     session_.PlayEffect(effect::Action);
-    session_.PerfectPlay = perfectPlay;
+    session_.SetPerfectPlay(perfectPlay);
 }
 
-bool GameController::checkHoldMistake() {
+bool GameController::CheckHoldMistake() {
     lastAdvice_ =
         adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
     record_.strategyRank = lastAdvice_.strategyRank;
@@ -83,7 +80,7 @@ bool GameController::checkHoldMistake() {
     return true;
 }
 
-void GameController::BitBtn1Click() {
+void GameController::ContinueClick() {
     if (!mistakePanelShown_ || busy_ || closing_) {
         return;
     }
@@ -96,7 +93,7 @@ void GameController::BitBtn1Click() {
     SetRoundState(RoundState::Drawing);
 }
 
-void GameController::BitBtn2Click() {
+void GameController::CancelClick() {
     if (!mistakePanelShown_ || busy_) {
         return;
     }
@@ -105,7 +102,7 @@ void GameController::BitBtn2Click() {
     setPopup(true);
 }
 
-void GameController::ButtonMouseDown() {
+void GameController::PanelButtonDown() {
     session_.PlayEffect(effect::Button);
 }
 
@@ -115,8 +112,8 @@ void GameController::ContinueKeyPress() {
     }
 }
 
-void GameController::CheckBoxSoundClick(bool checked) {
-    session_.UhOhhSound = checked;
+void GameController::ErrorSoundClick(bool checked) {
+    session_.SetErrorSound(checked);
 }
 
 } // namespace vexley

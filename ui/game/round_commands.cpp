@@ -18,14 +18,15 @@ void GameController::DealOrDraw() {
     if (roundState_ == RoundState::Drawing || mistakePanelShown_) {
         return; // the draw is already under way, or waits for the panel's answer
     }
-    if (handDealt_) {
-        if (holdPhase_) {
-            if (session_.ShowMistakes) {
-                checkHoldMistake();
-            } else {
-                startDraw(true);
-            }
-        } else if (repeatBet_ > 0 && session_.Credits >= repeatBet_) {
+    if (holdPhase_) {
+        if (session_.ShowMistakes) {
+            CheckHoldMistake();
+        } else {
+            startDraw(true);
+        }
+    } else if (roundState_ == RoundState::GameOver) {
+        // Only a round played on this screen leaves a bet to repeat.
+        if (repeatBet_ > 0 && session_.Credits >= repeatBet_) {
             RepeatBetAndDeal();
         }
     } else if (currentBet_ > 0 && roundState_ == RoundState::Betting) {
@@ -49,14 +50,14 @@ void GameController::RepeatBetAndDeal() {
         return;
     }
     setPopup(false);
-    session_.DealReady = false;
+    session_.SetDealReady(false);
     session_.PressButton(kDealSlot);
     setCursorHidden(true);
     session_.ShowButtonPage(kAllInactivePage);
 
     SetRoundState(RoundState::Betting);
 
-    session_.Credits -= repeatBet_;
+    session_.TakeBet(repeatBet_);
     currentBet_ = repeatBet_;
     showBetNumber();
     session_.PaintCreditMeter();
@@ -79,21 +80,21 @@ void GameController::BetOne() {
         return;
     }
     session_.PressButton(kBetOneSlot);
-    ShowInfo(5);
+    ShowInfo(InfoMessage::Blank);
 
     Hands& hands = record_.hands;
     if (roundState_ == RoundState::GameOver) {
         hands[0].active = true;
         hands[1].active = !session_.Bet1PerHand;
         hands[2].active = !session_.Bet1PerHand;
-        session_.ButtonPages[kBettingPage][kGamesSlot] = button::Inactive;
-        blinkPhase_ = 2;
-        session_.DealReady = true;
+        session_.SetStripButton(kBettingPage, kGamesSlot, button::Inactive);
+        blinkPhase_ = BlinkStep::Blank;
+        session_.SetDealReady(true);
         SetRoundState(RoundState::Betting);
     }
 
     currentBet_ += increment;
-    session_.Credits -= increment;
+    session_.TakeBet(increment);
     session_.PaintCreditMeter();
 
     const BetSplit& split = betSplit(currentBet_);
@@ -138,8 +139,8 @@ void GameController::BetOne() {
         SetRoundState(RoundState::Dealt);
     }
     if (session_.Credits <= 0) {
-        session_.ButtonPages[kBettingPage][kBetOneSlot] = button::Inactive;
-        session_.ButtonPages[kBettingPage][kMaxBetSlot] = button::Inactive;
+        session_.SetStripButton(kBettingPage, kBetOneSlot, button::Inactive);
+        session_.SetStripButton(kBettingPage, kMaxBetSlot, button::Inactive);
         session_.ShowButtonPage(-1);
     }
 }
@@ -155,20 +156,20 @@ void GameController::MaxBet() {
     }
     if (roundState_ == RoundState::GameOver && session_.Credits >= maximum) {
         setPopup(false);
-        session_.DealReady = false;
+        session_.SetDealReady(false);
         session_.PressButton(kMaxBetSlot);
         setCursorHidden(true);
         session_.ShowButtonPage(kAllInactivePage);
         SetRoundState(RoundState::Betting);
-        session_.Credits -= maximum;
+        session_.TakeBet(maximum);
         currentBet_ = maximum;
     } else if (roundState_ == RoundState::Betting && currentBet_ < maximum &&
                session_.Credits >= maximum - currentBet_) {
         setPopup(false);
-        session_.DealReady = false;
+        session_.SetDealReady(false);
         session_.PressButton(kMaxBetSlot);
         session_.ShowButtonPage(kAllInactivePage);
-        session_.Credits -= maximum - currentBet_;
+        session_.TakeBet(maximum - currentBet_);
         currentBet_ = maximum;
     } else {
         return;
@@ -250,25 +251,23 @@ void GameController::recordRound() {
         finishedRound(record_, dealtCards_, advisedHoldBits(), *dealtValue_, creditCents));
 }
 
-void GameController::ShowInfo(int message) {
+void GameController::ShowInfo(InfoMessage message) {
     switch (message) {
-    case 0:
+    case InfoMessage::WonCredits:
         view_.showInfoPage(InfoPage::WonCredits);
         break;
-    case 1:
+    case InfoMessage::InsertCredits:
         view_.setInfoMessage(QStringLiteral("Insert Credits"), kRed);
         view_.showInfoPage(InfoPage::Info);
         break;
-    case 4:
+    case InfoMessage::PlayRange:
         view_.setInfoMessage(QStringLiteral("Play 1 - %1 Credits").arg(session_.MaximumBet),
                              kYellow);
         view_.showInfoPage(InfoPage::Info);
         break;
-    case 5:
+    case InfoMessage::Blank:
         view_.setInfoMessage(QString(), kYellow);
         view_.showInfoPage(InfoPage::Info);
-        break;
-    default:
         break;
     }
 }
@@ -280,28 +279,29 @@ void GameController::InsertBillsClick() {
     CommandScope scope(*this);
     view_.setTimerEnabled(false);
     if (session_.InsertCredits()) {
-        auto& page = session_.ButtonPages[kBettingPage];
-        if (roundState_ == RoundState::GameOver) {
-            page[kBetOneSlot] = button::BetOne;
-            if (session_.Credits >= session_.MaximumBet) {
-                page[kMaxBetSlot] = button::MaxBet;
+        // Inserted credits only light buttons: BET ONE, and MAX BET once the
+        // credits cover the rest of the maximum.
+        const auto light = [&](std::int32_t betSoFar) {
+            session_.SetStripButton(kBettingPage, kBetOneSlot, button::BetOne);
+            if (session_.Credits >= session_.MaximumBet - betSoFar) {
+                session_.SetStripButton(kBettingPage, kMaxBetSlot, button::MaxBet);
             }
-            blinkPhase_ = 2;
+        };
+        if (roundState_ == RoundState::GameOver) {
+            light(0);
+            blinkPhase_ = BlinkStep::Blank;
             if (!session_.DealReady && currentBet_ > 0 && session_.Credits >= currentBet_) {
-                page[kDealSlot] = button::Deal;
-                session_.DealReady = true;
+                session_.SetStripButton(kBettingPage, kDealSlot, button::Deal);
+                session_.SetDealReady(true);
             }
             session_.ShowButtonPage(kBettingPage);
         } else if (roundState_ == RoundState::Betting) {
             if (currentBet_ < session_.MaximumBet) {
-                page[kBetOneSlot] = button::BetOne;
-                if (session_.Credits >= session_.MaximumBet - currentBet_) {
-                    page[kMaxBetSlot] = button::MaxBet;
-                }
+                light(currentBet_);
                 session_.ShowButtonPage(-1);
             }
         }
-        ShowInfo(4);
+        ShowInfo(InfoMessage::PlayRange);
     }
     view_.setTimerEnabled(true);
 }
@@ -310,14 +310,14 @@ void GameController::TimerTick() {
     if (!opened_ || closing_) {
         return;
     }
-    blinkPhase_ = (blinkPhase_ + 1) % 3;
+    blinkPhase_ = static_cast<BlinkStep>((static_cast<int>(blinkPhase_) + 1) % 3);
+    const bool shown = blinkPhase_ != BlinkStep::Blank;
     if (page_ == GamePage::PayTable) {
-        session_.ButtonPages[kPayPage][kReturnSlot] =
-            blinkPhase_ < 2 ? button::ReturnToGame : button::Inactive;
+        session_.SetStripButton(kPayPage, kReturnSlot,
+                                shown ? button::ReturnToGame : button::Inactive);
         session_.PaintPayoffButtons();
     } else if (session_.DealReady) {
-        session_.ButtonPages[kBettingPage][kDealSlot] =
-            blinkPhase_ < 2 ? button::Deal : button::Inactive;
+        session_.SetStripButton(kBettingPage, kDealSlot, shown ? button::Deal : button::Inactive);
         session_.ShowButtonPage(kBettingPage);
     }
     if (roundState_ == RoundState::GameOver && !busy_) {

@@ -17,28 +17,36 @@
 
 namespace vexley {
 
+// What a click on the main strip hits (TCorvishSession::ButtonAt): the slot
+// plus one, 0 for none or an inactive slot.
+enum class MainStripAnswer {
+    None = 0,
+    Help = kHelpSlot + 1,
+    Games = kGamesSlot + 1,
+    Speed = kSpeedSlot + 1,
+    SeePays = kSeePaysSlot + 1,
+    BetOne = kBetOneSlot + 1,
+    MaxBet = kMaxBetSlot + 1,
+    DealOrDraw = kDealSlot + 1,
+};
+
 namespace round_parts {
 
 inline const QColor kRed(255, 0, 0);
 inline const QColor kYellow(255, 255, 0);
 
-// Pages of the button table the round uses and the slots it rewrites.
-inline constexpr int kAllInactivePage = 0;
 inline constexpr int kPayPage = kPayoffPage;
-inline constexpr int kShortOfCreditsPage = 6;
-inline constexpr int kBettingPage = 7;
-inline constexpr int kHoldingPage = 8;
-inline constexpr int kHelpSlot = 0;
-inline constexpr int kGamesSlot = 1;
-inline constexpr int kBetDownSlot = 2;
-inline constexpr int kBetUpSlot = 3;
-inline constexpr int kSeePaysSlot = 3;
-inline constexpr int kBetOneSlot = 4;
-inline constexpr int kMaxBetSlot = 5;
-inline constexpr int kReturnSlot = 5;
+
+// What a click on the pay-table strip hits (TCorvishSession::PayoffButtonAt).
+enum class PayStripAnswer {
+    None = 0,
+    BetDown = kBetDownSlot + 1,
+    BetUp = kBetUpSlot + 1,
+    ReturnToGame = kReturnSlot + 1,
+};
 
 // Pause in milliseconds between two steps of the deal and draw animation, by
-// dealing speed 0 (slow), 1, 2 (fast).
+// DealSpeed.
 inline constexpr std::array<std::int32_t, 3> kAnimationDelays{400, 200, 100};
 
 inline QString fromView(std::string_view text) {

@@ -172,7 +172,7 @@ void GameController::animationPause() {
 }
 
 std::int32_t GameController::animationDelay() const {
-    const int speed = std::clamp(session_.WhichSpeed, 0, 2);
+    const auto speed = static_cast<DealSpeed>(std::clamp(session_.WhichSpeed, 0, 2));
     return kAnimationDelays[static_cast<std::size_t>(speed)];
 }
 

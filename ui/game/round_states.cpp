@@ -12,7 +12,11 @@ using namespace round_parts;
 // The round states and the steps each one runs on entry.
 
 void GameController::SetRoundState(RoundState state) {
+    const RoundState previous = roundState_;
     roundState_ = state;
+    if (previous == RoundState::Recolouring) {
+        return; // back from the recolouring: the round goes on where it was
+    }
     switch (state) {
     case RoundState::Betting:
         enterBetting();
@@ -34,7 +38,6 @@ void GameController::SetRoundState(RoundState state) {
 
 void GameController::enterBetting() {
     countRound(session_.Stats, parameters_.gameId);
-    handDealt_ = false;
     dealtRound_.reset();
     view_.showGameOver(false);
 
@@ -46,22 +49,20 @@ void GameController::enterBetting() {
             record_.hands[h].win = 0;
         }
     } else {
-        ShowInfo(5);
+        ShowInfo(InfoMessage::Blank);
     }
     record_.held.clear();
     for (int k = 0; k < kHandSize; ++k) {
         view_.showHeld(k, false);
     }
     currentBet_ = 0;
-    session_.WinMeter = 0;
+    session_.ClearWinMeter();
 
     cards_->deal(record_.hands);
 
-    auto& page = session_.ButtonPages[kBettingPage];
-    page[kDealSlot] = button::Deal;
+    session_.SetStripButton(kBettingPage, kDealSlot, button::Deal);
     showBetNumber();
-    page[kBetOneSlot] = session_.Credits > 0 ? button::BetOne : button::Inactive;
-    page[kMaxBetSlot] = session_.Credits >= session_.MaximumBet ? button::MaxBet : button::Inactive;
+    session_.RefreshBetButtons(kBettingPage, 0);
     session_.ShowButtonPage(kBettingPage);
 
     PaintCards();
@@ -76,21 +77,21 @@ void GameController::enterRestoring() {
     record_.applyAltPayTable();
     showPayPage();
 
-    session_.WinMeter = 0;
+    session_.ClearWinMeter();
     for (int h = 0; h < kHandCount; ++h) {
         record_.payHand(h);
         const Hand& hand = record_.hands[h];
         if (hand.category > 0) {
             view_.showHandWin(h, winDisplayOf(hand));
         }
-        session_.WinMeter += hand.win;
+        session_.AddToWinMeter(hand.win);
     }
-    session_.DealReady = false;
+    session_.SetDealReady(false);
 
     if (session_.WinMeter <= 0) {
-        ShowInfo(session_.Credits != 0 ? 4 : 1);
+        ShowInfo(session_.Credits != 0 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
     } else {
-        ShowInfo(0);
+        ShowInfo(InfoMessage::WonCredits);
         view_.showWinPicture(true);
         winPictureShown_ = true;
         session_.PaintWinMeter();
@@ -100,25 +101,22 @@ void GameController::enterRestoring() {
     updatePayPanels();
     currentBet_ = 0;
 
-    auto& page = session_.ButtonPages[kBettingPage];
-    page[kDealSlot] = button::Inactive;
+    session_.SetStripButton(kBettingPage, kDealSlot, button::Inactive);
     if (session_.Credits <= 0) {
-        page[kBetOneSlot] = button::Inactive;
-        page[kMaxBetSlot] = button::Inactive;
+        session_.SetStripButton(kBettingPage, kBetOneSlot, button::Inactive);
+        session_.SetStripButton(kBettingPage, kMaxBetSlot, button::Inactive);
     } else {
-        page[kBetOneSlot] = button::BetOne;
-        page[kMaxBetSlot] =
-            session_.Credits >= session_.MaximumBet ? button::MaxBet : button::Inactive;
+        session_.RefreshBetButtons(kBettingPage, 0);
     }
     session_.ShowButtonPage(kBettingPage);
 
-    roundState_ = RoundState::GameOver;
+    SetRoundState(RoundState::GameOver);
     PaintCards();
 }
 
 void GameController::enterDealt() {
     setCursorHidden(true);
-    session_.DealReady = false;
+    session_.SetDealReady(false);
     session_.Pause().processPendingEvents();
     session_.ShowButtonPage(kAllInactivePage);
 
@@ -135,7 +133,7 @@ void GameController::enterDealt() {
         animationPause();
     }
     holdPhase_ = true;
-    session_.ButtonPages[kHoldingPage][kDealSlot] = button::Draw;
+    session_.SetStripButton(kHoldingPage, kDealSlot, button::Draw);
     session_.ShowButtonPage(kHoldingPage);
 
     dealtCategory_ = record_.evaluateDealtHand();
@@ -157,7 +155,6 @@ void GameController::enterDealt() {
     }
 
     showBetNumber();
-    handDealt_ = true;
     setCursorHidden(false);
     setPopup(true);
 }
@@ -184,7 +181,7 @@ void GameController::enterDrawing() {
         session_.Pause().processPendingEvents();
     }
     setPopup(false);
-    session_.DealReady = false;
+    session_.SetDealReady(false);
     setCursorHidden(true);
     session_.ShowButtonPage(kAllInactivePage);
 
@@ -239,24 +236,22 @@ void GameController::enterDrawing() {
         session_.CountUpWin(total);
     }
 
-    roundState_ = RoundState::GameOver;
-    session_.ButtonPages[kBettingPage][kGamesSlot] = button::Games;
+    SetRoundState(RoundState::GameOver);
+    session_.SetStripButton(kBettingPage, kGamesSlot, button::Games);
     if (session_.Credits >= currentBet_) {
-        auto& page = session_.ButtonPages[kBettingPage];
-        page[kBetOneSlot] = button::BetOne;
-        page[kMaxBetSlot] =
-            session_.Credits >= session_.MaximumBet ? button::MaxBet : button::Inactive;
-        page[kDealSlot] = button::Deal;
+        // The bet was at least one credit, so BET ONE lights.
+        session_.RefreshBetButtons(kBettingPage, 0);
+        session_.SetStripButton(kBettingPage, kDealSlot, button::Deal);
         session_.ShowButtonPage(kBettingPage);
-        blinkPhase_ = 0;
-        session_.DealReady = true;
+        blinkPhase_ = BlinkStep::Shown;
+        session_.SetDealReady(true);
     } else {
-        session_.ButtonPages[kShortOfCreditsPage][kBetOneSlot] =
-            session_.Credits > 0 ? button::BetOne : button::Inactive;
+        session_.SetStripButton(kShortOfCreditsPage, kBetOneSlot,
+                                session_.Credits > 0 ? button::BetOne : button::Inactive);
         session_.ShowButtonPage(kShortOfCreditsPage);
     }
     if (session_.WinMeter < 1) {
-        ShowInfo(session_.Credits >= 1 ? 4 : 1);
+        ShowInfo(session_.Credits >= 1 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
     }
     view_.showGameOver(true);
     setCursorHidden(false);

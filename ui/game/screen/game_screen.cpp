@@ -3,7 +3,6 @@
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
 #include "session/number_format.h"
-#include "ui/toolkit/paint_box_widget.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 #include "ui/game/screen/card_area.h"
@@ -15,6 +14,7 @@
 #include "ui/game/screen/shadow_caption.h"
 #include "ui/game/screen/side_panel.h"
 #include "ui/game/screen/win_panel.h"
+#include "ui/toolkit/paint_box_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -219,12 +219,10 @@ void GameScreen::buildGamePage() {
 
     mistakePanel_ = new MistakePanel(gamePage_);
     mistakePanel_->move(kMistakePanelAt);
-    mistakePanel_->onContinue = [this] { controller_->BitBtn1Click(); };
-    mistakePanel_->onCancel = [this] { controller_->BitBtn2Click(); };
-    mistakePanel_->onButtonMouseDown = [this] { controller_->ButtonMouseDown(); };
-    mistakePanel_->onErrorSound = [this](bool checked) {
-        controller_->CheckBoxSoundClick(checked);
-    };
+    mistakePanel_->onContinue = [this] { controller_->ContinueClick(); };
+    mistakePanel_->onCancel = [this] { controller_->CancelClick(); };
+    mistakePanel_->onButtonMouseDown = [this] { controller_->PanelButtonDown(); };
+    mistakePanel_->onErrorSound = [this](bool checked) { controller_->ErrorSoundClick(checked); };
 }
 
 void GameScreen::applyLook() {
@@ -502,9 +500,9 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
             const QPoint at = mouse->position().toPoint();
             const bool left = mouse->button() == Qt::LeftButton;
             if (watched == buttonStrip_) {
-                controller_->PntBoxButtonsMouseDown(left, at.x(), at.y());
+                controller_->ClickMainStrip(left, at.x(), at.y());
             } else {
-                controller_->PntBoxPayoffBtnsMouseDown(left, at.x(), at.y());
+                controller_->ClickPayStrip(left, at.x(), at.y());
             }
             return left;
         }
@@ -520,8 +518,8 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         // Escape answers the mistake panel's Cancel; otherwise it goes on its
         // way to the count-up's wait, which watches for it.
-        if (controller_->mistakePanelShown()) {
-            controller_->FormKeyDown(vkey::Escape);
+        if (controller_->MistakePanelShown()) {
+            controller_->KeyDown(vkey::Escape);
             return true;
         }
         return false;
@@ -529,7 +527,7 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
     if (event->isAutoRepeat()) {
         return true;
     }
-    if (controller_->mistakePanelShown()) {
+    if (controller_->MistakePanelShown()) {
         return handleMistakePanelKey(event);
     }
     if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
@@ -550,7 +548,7 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
     }
     const int virtualKey = gameKeyFromQt(key);
     if (virtualKey != 0) {
-        controller_->FormKeyDown(virtualKey);
+        controller_->KeyDown(virtualKey);
     }
     return true;
 }
@@ -561,8 +559,8 @@ bool GameScreen::handleKeyRelease(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Control && !event->isAutoRepeat() && controlAlone_) {
         controlAlone_ = false;
-        if (!controller_->mistakePanelShown()) {
-            controller_->FormKeyDown(vkey::Control);
+        if (!controller_->MistakePanelShown()) {
+            controller_->KeyDown(vkey::Control);
         }
     }
     return true;
@@ -604,16 +602,16 @@ bool GameScreen::runShortcut(QKeyEvent* event) {
     if (value == shortcut::None || !popupItemForShortcut(value, item)) {
         return false;
     }
-    controller_->PopMenuItemClick(item);
+    controller_->ChoosePopupItem(item);
     return true;
 }
 
 void GameScreen::cardPress(Qt::MouseButton button, QPoint point) {
-    controller_->PntBoxCardsMouseDown(button == Qt::LeftButton, point.x(), point.y());
+    controller_->ClickCard(button == Qt::LeftButton, point.x(), point.y());
 }
 
 void GameScreen::cardMove(Qt::MouseButtons buttons, QPoint point) {
-    switch (controller_->PntBoxCardsMouseMove(buttons & Qt::LeftButton, point.x(), point.y())) {
+    switch (controller_->MoveOverCards(buttons & Qt::LeftButton, point.x(), point.y())) {
     case CardCursor::Unchanged:
         break;
     case CardCursor::Default:
@@ -626,14 +624,14 @@ void GameScreen::cardMove(Qt::MouseButtons buttons, QPoint point) {
 }
 
 void GameScreen::contextMenuEvent(QContextMenuEvent* event) {
-    if (!popupEnabled_ || !controller_->popupEnabled()) {
+    if (!popupEnabled_ || !controller_->PopupEnabled()) {
         return;
     }
     QMenu menu(this);
-    addEntries(menu, controller_->PopMenuPopup());
+    addEntries(menu, controller_->PopupMenu());
     const QAction* chosen = menu.exec(event->globalPos());
     if (chosen != nullptr && chosen->data().isValid()) {
-        controller_->PopMenuItemClick(static_cast<PopupItem>(chosen->data().toInt()));
+        controller_->ChoosePopupItem(static_cast<PopupItem>(chosen->data().toInt()));
     }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+// The keys of the [Menu] section of the settings file, declared once: their
+// names, defaults and valid ranges. The session loads, validates and saves
+// its settings through this table.
+
+#include "engine/game_catalogue.h"
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace vexley {
+
+struct MenuKey {
+    enum class Kind { Integer, Flag, Text };
+
+    std::string_view name;
+    Kind kind;
+    std::int32_t fallback = 0; // the default of an integer or a flag (0 or 1)
+    std::int32_t lowest = 0;   // the valid range of an integer
+    std::int32_t highest = 0;
+    std::string_view fallbackText = {}; // the default of a text
+
+    // The default of a flag.
+    constexpr bool fallbackFlag() const { return fallback != 0; }
+
+    // The value when it lies in the key's range, else the default.
+    constexpr std::int32_t valid(std::int32_t value) const {
+        return value >= lowest && value <= highest ? value : fallback;
+    }
+};
+
+namespace menu {
+using Kind = MenuKey::Kind;
+inline constexpr std::string_view Section = "Menu";
+
+inline constexpr MenuKey Credits{"Credits", Kind::Integer, 150, 0,
+                                 std::numeric_limits<std::int32_t>::max()};
+inline constexpr MenuKey WhichSpeed{"WhichSpeed", Kind::Integer, 2, 0, 2};
+inline constexpr MenuKey CreditValue{"CreditValue", Kind::Integer, 1, 0, 2};
+inline constexpr MenuKey LastGame{"LastGame", Kind::Integer, game::JacksOrBetter, 0,
+                                  kGameCount - 1};
+inline constexpr MenuKey Sound{"Sound", Kind::Flag, 1};
+inline constexpr MenuKey UhOhhSound{"UhOhhSound", Kind::Flag, 1};
+inline constexpr MenuKey FastCredits{"FastCredits", Kind::Flag, 0};
+inline constexpr MenuKey AutoHold{"AutoHold", Kind::Flag, 1};
+inline constexpr MenuKey ShowMistakes{"ShowMistakes", Kind::Flag, 0};
+inline constexpr MenuKey SchemeName{"SchemeName", Kind::Text, 0, 0, 0, "default"};
+// A maximum beyond what the three hands can carry would let a bet leave the
+// bet tables.
+inline constexpr MenuKey MaximumBet{"MaximumBet", Kind::Integer, 45, 0, 60};
+inline constexpr MenuKey Bet1PerHand{"Bet1PerHand", Kind::Flag, 1};
+// The trainer's advisor: the exact best hold instead of the strategy table.
+inline constexpr MenuKey PerfectPlay{"PerfectPlay", Kind::Flag, 0};
+} // namespace menu
+
+} // namespace vexley
