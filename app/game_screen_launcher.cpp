@@ -41,20 +41,23 @@ void GameScreenLauncher::playGame(int id) {
     QEventLoop loop;
     screen->onClosed = [&loop] { loop.quit(); };
     screen_ = screen.get();
+    QWidget* const window = trainer_ != nullptr ? trainer_->parentWindow() : nullptr;
     if (trainer_ != nullptr) {
         screen->controller().SetTrainer(trainer_);
         trainer_->setParentWindow(screen.get());
     }
+    // The trainer's windows open over the menu again once the screen is gone.
     struct Forget {
         GameScreen*& screen;
         HistoryTrainerLink* trainer;
+        QWidget* window;
         ~Forget() {
             screen = nullptr;
             if (trainer != nullptr) {
-                trainer->setParentWindow(nullptr);
+                trainer->setParentWindow(window);
             }
         }
-    } forget{screen_, trainer_};
+    } forget{screen_, trainer_, window};
     screen->open();
     screen->show();
     screen->raise();

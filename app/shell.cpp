@@ -35,6 +35,7 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
       billsIn_([this] { session_.PlayEffect(effect::Button); }) {
     session_.SetDialogs(sessionDialogs());
     launcher_.setTrainer(&trainer_);
+    menu_.controller().setTrainer(&trainer_);
     // A mistake chosen in the session report opens its Hand Analysis over
     // the report, for the hand as it was dealt and bet.
     trainer_.setMistakeHandler([this](const RoundRecord& round, QWidget* report) {
@@ -59,11 +60,11 @@ void Shell::show() {
     menu_.show();
     menu_.raise();
     menu_.activateWindow();
-    // A history file that had to be set aside or cannot be written is said
-    // once, over the menu; the game goes on without it.
+    // The trainer's windows open over the menu. A history file that had to
+    // be set aside or cannot be written is said once; the game goes on
+    // without it.
     trainer_.setParentWindow(&menu_);
     trainer_.showProblem();
-    trainer_.setParentWindow(nullptr);
 }
 
 SessionDialogs Shell::sessionDialogs() {

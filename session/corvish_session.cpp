@@ -448,6 +448,14 @@ void TCorvishSession::SetPerfectPlay(bool on) {
     PerfectPlay = on;
 }
 
+void TCorvishSession::ChooseAdvisor(bool perfectPlay) {
+    if (PerfectPlay == perfectPlay) {
+        return;
+    }
+    PlayEffect(effect::Action);
+    SetPerfectPlay(perfectPlay);
+}
+
 void TCorvishSession::SetSound(bool on) {
     Sound = on;
 }

@@ -127,6 +127,9 @@ class TCorvishSession {
     void SetPlayMode(PlayMode mode);
     // The advisor of Auto Hold and Show Mistakes: exact (on) or the table.
     void SetPerfectPlay(bool on);
+    // The advisor as both right-button menus choose it: effect 3 and the
+    // new advisor, nothing when it already is the one.
+    void ChooseAdvisor(bool perfectPlay);
     void SetSound(bool on);
     void SetFastCredits(bool on);
     void SetErrorSound(bool on);

@@ -2,6 +2,7 @@
 // Show Mistakes, the advisor's menu choice, and every finished round handed
 // to the trainer.
 
+#include "fake_trainer.h"
 #include "game_fixture.h"
 #include "ui/game/perfect_play.h"
 
@@ -9,20 +10,6 @@ namespace vexley::test {
 namespace {
 
 using TrainerRound = GameFixture;
-
-// Keeps what the round hands over.
-class FakeTrainer final : public TrainerLink {
-  public:
-    void roundFinished(RoundRecord round) override { rounds.push_back(round); }
-    void openSessionReport() override { ++reports; }
-    std::int64_t drillCardCount() const override { return drillCount; }
-    std::vector<DrillCard> drillCards() const override { return {}; }
-    void drillAnswered(const DrillAnswer&) override {}
-
-    std::vector<RoundRecord> rounds;
-    int reports = 0;
-    std::int64_t drillCount = 0;
-};
 
 TEST_F(TrainerRound, PerfectPlayStopsOnlyAHoldWorthLessThanTheBest) {
     const struct {

@@ -120,9 +120,6 @@ class GameController {
     // Records every finished round and opens the trainer's windows; without
     // one the trainer's menu items are disabled. Must outlive the controller.
     void SetTrainer(TrainerLink* trainer) { trainer_ = trainer; }
-    // The advisor of Auto Hold and Show Mistakes: the strategy table, or the
-    // exact best hold for the round as bet (Perfect Play).
-    void ChooseAdvisor(bool perfectPlay);
 
     // --- What the round holds ---------------------------------------------
     RoundState State() const { return roundState_; }

@@ -343,7 +343,7 @@ void GameController::ChoosePopupItem(PopupItem item) {
         break;
     case PopupItem::AdvisorStrategyTable:
     case PopupItem::AdvisorPerfectPlay:
-        ChooseAdvisor(item == PopupItem::AdvisorPerfectPlay);
+        session_.ChooseAdvisor(item == PopupItem::AdvisorPerfectPlay);
         break;
     case PopupItem::SessionReport:
         if (trainer_ != nullptr) {

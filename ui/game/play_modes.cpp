@@ -38,14 +38,6 @@ void GameController::NormalClick() {
     showPlayModeCaption();
 }
 
-void GameController::ChooseAdvisor(bool perfectPlay) {
-    if (session_.PerfectPlay == perfectPlay) {
-        return;
-    }
-    session_.PlayEffect(effect::Action);
-    session_.SetPerfectPlay(perfectPlay);
-}
-
 bool GameController::CheckHoldMistake() {
     lastAdvice_ =
         adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);

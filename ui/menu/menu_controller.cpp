@@ -4,6 +4,7 @@
 #include "session/corvish_session.h"
 #include "session/number_format.h"
 #include "settings/scheme_bitmaps.h"
+#include "strategy/trainer_link.h"
 #include "ui/menu/game_launcher.h"
 #include "ui/menu/menu_geometry.h"
 #include "ui/menu/menu_view.h"
@@ -186,6 +187,8 @@ std::vector<MenuEntry> MenuController::popupEntries() const {
     statistics.enabled = s.Stats.sessionRounds() > 0;
     MenuEntry cashOut = entry(MenuCommand::CashOut);
     cashOut.enabled = s.Credits > 0;
+    MenuEntry sessionReport = entry(MenuCommand::SessionReport);
+    sessionReport.enabled = trainer_ != nullptr;
 
     const bool normal = !s.AutoHold && !s.ShowMistakes;
     std::vector<MenuEntry> maximumBets;
@@ -214,6 +217,7 @@ std::vector<MenuEntry> MenuController::popupEntries() const {
     return {
         entry(MenuCommand::InsertBills),
         statistics,
+        sessionReport,
         cashOut,
         separator,
         entry(MenuCommand::FastCredits, s.FastCredits, true),
@@ -223,6 +227,9 @@ std::vector<MenuEntry> MenuController::popupEntries() const {
                 {entry(MenuCommand::AutoHold, s.AutoHold),
                  entry(MenuCommand::ShowMistakes, !s.AutoHold && s.ShowMistakes),
                  entry(MenuCommand::Normal, normal)}),
+        submenu(QStringLiteral("Advisor"),
+                {entry(MenuCommand::AdvisorStrategyTable, !s.PerfectPlay),
+                 entry(MenuCommand::AdvisorPerfectPlay, s.PerfectPlay)}),
         submenu(QStringLiteral("Bet 1="), {entry(MenuCommand::Bet1OnGame, !s.Bet1PerHand),
                                            entry(MenuCommand::Bet1PerHand, s.Bet1PerHand)}),
         submenu(QStringLiteral("Maximum Bet"), std::move(maximumBets)),
@@ -299,6 +306,13 @@ void MenuController::runCommand(MenuCommand command, int value) {
             s.ShowMistakes = false;
         }
         break;
+    case MenuCommand::AdvisorStrategyTable:
+    case MenuCommand::AdvisorPerfectPlay:
+        s.ChooseAdvisor(command == MenuCommand::AdvisorPerfectPlay);
+        break;
+    case MenuCommand::SessionReport:
+        showSessionReport();
+        break;
     case MenuCommand::Bet1OnGame:
         s.Bet1PerHand = false;
         break;
@@ -339,6 +353,14 @@ void MenuController::showStatistics() {
 void MenuController::showAbout() {
     const HooksAway away(view_);
     session_.ShowAbout();
+}
+
+void MenuController::showSessionReport() {
+    if (trainer_ == nullptr) {
+        return;
+    }
+    const HooksAway away(view_);
+    trainer_->openSessionReport();
 }
 
 void MenuController::cashOut() {

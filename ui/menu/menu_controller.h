@@ -24,6 +24,7 @@ namespace vexley {
 class GameLauncher;
 class MenuView;
 class TCorvishSession;
+class TrainerLink;
 
 class MenuController {
   public:
@@ -52,6 +53,10 @@ class MenuController {
     std::vector<MenuEntry> popupEntries() const;
     std::vector<MenuEntry> creditValueEntries() const;
     void runCommand(MenuCommand command, int value = 0);
+
+    // The trainer that opens the session report; without one the item is
+    // disabled. Must outlive the controller.
+    void setTrainer(TrainerLink* trainer) { trainer_ = trainer; }
 
     // --- Time ---------------------------------------------------------------
     void timerTick();
@@ -94,12 +99,14 @@ class MenuController {
     void showStatistics();
     void showAbout();
     void cashOut();
+    void showSessionReport();
     MenuEntry entry(MenuCommand command, bool checked = false, bool checkable = false) const;
     static MenuEntry submenu(const QString& caption, std::vector<MenuEntry> items);
 
     TCorvishSession& session_;
     MenuView& view_;
     GameLauncher& launcher_;
+    TrainerLink* trainer_ = nullptr;
     LogoBox logoBox_;
     MenuLook look_;
     QColor labelColour_{255, 255, 0};

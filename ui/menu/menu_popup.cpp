@@ -14,7 +14,7 @@ struct CommandText {
     int shortcut;
 };
 
-constexpr std::array<CommandText, 15> kCommands{{
+constexpr std::array<CommandText, 18> kCommands{{
     {MenuCommand::InsertBills, "&Insert Bills...", Qt::Key_F2},
     {MenuCommand::StatisticsPage, "Statistics Page...", Qt::Key_F10},
     {MenuCommand::CashOut, "Cash &Out", 0},
@@ -24,6 +24,9 @@ constexpr std::array<CommandText, 15> kCommands{{
     {MenuCommand::AutoHold, "Auto Hold", Qt::Key_F5},
     {MenuCommand::ShowMistakes, "Show Mistakes", Qt::Key_F6},
     {MenuCommand::Normal, "Normal", Qt::Key_F7},
+    {MenuCommand::AdvisorStrategyTable, "Strategy Table", 0},
+    {MenuCommand::AdvisorPerfectPlay, "Perfect Play", 0},
+    {MenuCommand::SessionReport, "Session Report...", Qt::Key_F11},
     {MenuCommand::Bet1OnGame, "Bet 1 Credit on Game", 0},
     {MenuCommand::Bet1PerHand, "Bet 1 Credit per Hand", 0},
     {MenuCommand::Help, "Help", Qt::Key_F1},

@@ -30,6 +30,9 @@ enum class MenuCommand {
     AutoHold,
     ShowMistakes,
     Normal,
+    AdvisorStrategyTable, // the advisor of Auto Hold and Show Mistakes
+    AdvisorPerfectPlay,
+    SessionReport,
     Bet1OnGame,
     Bet1PerHand,
     MaximumBet,  // value: the total maximum bet

@@ -22,6 +22,7 @@ class HistoryTrainerLink : public TrainerLink {
 
     // The window the report and messages open over (may be null).
     void setParentWindow(QWidget* window) { window_ = window; }
+    QWidget* parentWindow() const { return window_; }
     // Called with a mistake chosen in the session report and the report's
     // window, for a dialog to open over it.
     using MistakeHandler = std::function<void(const RoundRecord& round, QWidget* report)>;

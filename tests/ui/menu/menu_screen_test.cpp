@@ -1,3 +1,4 @@
+#include "../fake_trainer.h"
 #include "menu_fixture.h"
 
 #include "engine/statistics.h"
@@ -279,6 +280,44 @@ TEST_F(MenuTest, ThePopupsMarksComeFromTheSessionEachTimeItOpens) {
     QTest::keyClick(&menu(), Qt::Key_F4);
     EXPECT_FALSE(session().Sound);
     EXPECT_FALSE(popupAction("&Sound")->isChecked());
+}
+
+TEST_F(MenuTest, TheAdvisorIsARadioPairOfTheSessionsFlag) {
+    open();
+    EXPECT_TRUE(popupAction("Strategy Table")->isChecked());
+    EXPECT_FALSE(popupAction("Perfect Play")->isChecked());
+    EXPECT_TRUE(popupAction("Perfect Play")->actionGroup() != nullptr);
+
+    sound.played.clear();
+    choose("Perfect Play");
+    EXPECT_TRUE(session().PerfectPlay);
+    EXPECT_TRUE(popupAction("Perfect Play")->isChecked());
+    EXPECT_FALSE(popupAction("Strategy Table")->isChecked());
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("Snd5")});
+    choose("Perfect Play"); // already the advisor: nothing, not even the click
+    EXPECT_TRUE(session().PerfectPlay);
+    EXPECT_EQ(sound.played.size(), 1);
+    choose("Strategy Table");
+    EXPECT_FALSE(session().PerfectPlay);
+}
+
+TEST_F(MenuTest, TheSessionReportOpensOnF11OnlyWithATrainer) {
+    open();
+    EXPECT_FALSE(popupAction("Session Report...")->isEnabled());
+    EXPECT_EQ(popupAction("Session Report...")->shortcut(), QKeySequence(Qt::Key_F11));
+    QTest::keyClick(&menu(), Qt::Key_F11); // no trainer: nothing opens
+
+    FakeTrainer trainer;
+    bool hooksWhileOpen = true;
+    trainer.duringReport = [&] { hooksWhileOpen = menu().hooksInstalled(); };
+    controller().setTrainer(&trainer);
+    EXPECT_TRUE(popupAction("Session Report...")->isEnabled());
+    QTest::keyClick(&menu(), Qt::Key_F11);
+    EXPECT_EQ(trainer.reports, 1);
+    EXPECT_FALSE(hooksWhileOpen); // given back while the report is in front
+    EXPECT_TRUE(menu().hooksInstalled());
+    choose("Session Report...");
+    EXPECT_EQ(trainer.reports, 2);
 }
 
 TEST_F(MenuTest, TheBannerStartsAfterSixQuietSecondsAndEndsOnceItsTextHasPassed) {
