@@ -1,8 +1,10 @@
 // Starts Vexley: the application object titled "Vexley", then the windows
 // that live for the whole run with the menu in front. The game ends when the
-// menu closes; the settings are written as the session goes.
+// menu closes or the desktop asks the program to end; the settings and the
+// bank are written when the session ends.
 
 #include "app/shell.h"
+#include "app/termination_signals.h"
 #include "app/vexley_application.h"
 #include "settings/profile_file.h"
 
@@ -16,6 +18,10 @@ int main(int argc, char* argv[]) {
     // ends the program after its error box.
     try {
         vexley::Shell shell(vexley::SessionFiles{vexley::settingsFilePath()}, showError);
+        // Logout, a task manager or Ctrl+C end the game as Exit does.
+        // exit, not quit: quit may be refused by a window that cannot close
+        // in the middle of a round, and ends only the outermost loop.
+        const vexley::TerminationSignals endRequests([] { QCoreApplication::exit(0); });
         shell.show();
         return vexley::VexleyApplication::exec();
     } catch (const std::exception& error) {

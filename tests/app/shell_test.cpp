@@ -3,6 +3,7 @@
 // what exit writes, and an error in an event handler that the game survives.
 
 #include "app/shell.h"
+#include "app/termination_signals.h"
 #include "app/vexley_application.h"
 #include "ui/game/screen/game_screen.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -122,6 +124,36 @@ TEST_F(ShellTest, AGameVisitHidesTheMenuAndComesBackToIt) {
 }
 
 // An object whose handler fails, as a toolkit call in a command can.
+TEST_F(ShellTest, ATerminationSignalInAGameEndsItLikeExitAndTheBankIsWritten) {
+    auto shell = start();
+    int requests = 0;
+    const TerminationSignals endRequests([&requests] {
+        ++requests;
+        QCoreApplication::exit(0); // as the program does
+    });
+    ASSERT_TRUE(endRequests.active());
+    int creditsAtSignal = -1;
+    whileOpen([&] { shell->menu().controller().launchGame(0); },
+              [&] { return shell->launcher().screen() && shell->launcher().screen()->isVisible(); },
+              [&] {
+                  QTest::keyClick(shell->launcher().screen(), Qt::Key_B); // MAX BET deals
+                  creditsAtSignal = shell->session().Credits;
+                  std::raise(SIGTERM);
+              });
+    // The game's loop ended on the signal and the screen is gone.
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(shell->launcher().screen(), nullptr);
+    EXPECT_EQ(creditsAtSignal, 150 - 45);
+    shell.reset(); // what the program does once its loop has returned
+    // exit() leaves every later event loop of this thread ended at once until
+    // the application's own loop starts again; start and end it so the other
+    // tests run normally.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(settingsLines().contains(QStringLiteral("Credits=105")))
+        << settingsLines().join('|').toStdString();
+}
+
 class Failing : public QObject {
   public:
     bool event(QEvent* event) override {
