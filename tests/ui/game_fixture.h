@@ -102,6 +102,8 @@ class RecordingView final : public GameView {
     void setCursorHidden(bool hidden) override { cursorHidden = hidden; }
     void showMistakePanel(const MistakePanelDisplay& panel) override { mistakePanel = panel; }
     void hideMistakePanel() override { mistakePanel.reset(); }
+    void showDrillVerdict(const DrillVerdictDisplay& verdict) override { drillVerdict = verdict; }
+    void hideDrillVerdict() override { drillVerdict.reset(); }
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void closeScreen() override { ++closeCalls; }
     void minimizeApplication() override { ++minimized; }
@@ -141,6 +143,7 @@ class RecordingView final : public GameView {
     bool popupEnabled = true;
     bool cursorHidden = false;
     std::optional<MistakePanelDisplay> mistakePanel;
+    std::optional<DrillVerdictDisplay> drillVerdict;
     bool timerEnabled = true;
     int closeCalls = 0;
     int minimized = 0;

@@ -109,11 +109,11 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
     };
     const std::vector<Case> cases{
         {0, "Insert Bills...|Strategy Table...|Hand Analysis...(off)|Statistics Page(off)|"
-            "Session Report...(off)|-|Fast Credits|&Sound*|Playing Modes|"
+            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|Playing Modes|"
             "Advisor|Change to: 9/6 PayTable|Background Color...|Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
         {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|Hand Analysis...(off)|"
-            "Session Report...(off)|-|Fast Credits|&Sound*|"
+            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|"
             "Change to: 8/5 PayTable|Playing Modes|Advisor|Background Color...|"
             "Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},

@@ -20,6 +20,10 @@ GameController::~GameController() {
     if (!opened_) {
         return;
     }
+    // The last round saved is the one played, never a drill card.
+    if (drill_) {
+        putBackInterruptedRound();
+    }
     saveLastRound();
     session_.SetStripButton(kPayPage, kHelpSlot, button::Help);
     session_.SetStripButton(kBettingPage, kMaxBetSlot, button::Inactive);

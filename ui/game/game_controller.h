@@ -121,6 +121,17 @@ class GameController {
     // one the trainer's menu items are disabled. Must outlive the controller.
     void SetTrainer(TrainerLink* trainer) { trainer_ = trainer; }
 
+    // --- The mistake drill ----------------------------------------------------
+    // Deals this game's drill cards again, one at a time, as practice rounds:
+    // nothing is bet, won, counted or recorded, and the player holds alone.
+    // Starts at game over when the trainer has cards for this game.
+    void StartDrill();
+    // Back to normal play at game over, with the round the drill interrupted
+    // on the table again and the bank as it was.
+    void LeaveDrill();
+    bool Drilling() const { return drill_.has_value(); }
+    std::size_t DrillCardsLeft() const { return drill_ ? drill_->remaining() : 0; }
+
     // --- What the round holds ---------------------------------------------
     RoundState State() const { return roundState_; }
     std::int32_t CurrentBet() const { return currentBet_; }
@@ -168,6 +179,7 @@ class GameController {
     int ovalImage(int hand) const;
     void updatePayPanels();
     void showPayPage();
+    void clearHolds();
     void showBetNumber();
     void showPlayModeCaption();
     void setPopup(bool enabled);
@@ -179,6 +191,12 @@ class GameController {
     void saveLastRound();
     unsigned advisedHoldBits();
     void recordRound();
+    void drawReplacements();
+    void offerNextRound();
+    std::vector<DrillCard> drillCardsOfThisGame() const;
+    void dealDrillCard();
+    void drawDrillRound();
+    void putBackInterruptedRound();
     int cardAt(int x, int y) const;
     bool keysAccepted() const;
     void runKeyCommand(const KeyAction& action);
@@ -219,6 +237,18 @@ class GameController {
     TrainerLink* trainer_ = nullptr;
     std::array<Card, kHandSize> dealtCards_{};
     std::optional<RoundValuation> dealtValue_; // the dealt hand for the round as bet
+
+    // The drill while it runs, and the normal round it interrupted.
+    struct InterruptedRound {
+        Hands hands{};
+        HeldFlags held;
+        std::int32_t currentBet = 0;
+        std::int32_t repeatBet = 0;
+        std::int32_t shownBet = 0;
+        std::optional<HandAnalysisRequest> dealtRound;
+    };
+    std::optional<MistakeDrill> drill_;
+    InterruptedRound interrupted_;
 };
 
 } // namespace vexley

@@ -230,7 +230,9 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
             entry.enabled = trainer_ != nullptr;
             break;
         case PopupItem::DrillMistakes:
-            entry.enabled = over && trainer_ != nullptr && trainer_->drillCardCount() > 0;
+            // Checked while drilling; choosing it then goes back to play.
+            entry.checked = drill_.has_value();
+            entry.enabled = over && (drill_ || !drillCardsOfThisGame().empty());
             break;
         case PopupItem::AltPayTable:
             entry.enabled = over;
@@ -351,6 +353,14 @@ void GameController::ChoosePopupItem(PopupItem item) {
         }
         break;
     case PopupItem::DrillMistakes:
+        if (over && running_ == 1) {
+            session_.PlayEffect(effect::Action);
+            if (drill_) {
+                LeaveDrill();
+            } else {
+                StartDrill();
+            }
+        }
         break;
     case PopupItem::Separator:
     case PopupItem::PlayingModes:

@@ -74,6 +74,18 @@ struct MistakePanelDisplay {
     std::optional<PerfectPlayFigures> perfectPlay;
 };
 
+// How a drill hold came out, already formatted: both holds' cards and their
+// expected wins in credits for the round as it was first bet.
+struct DrillVerdictDisplay {
+    bool right = false;
+    QString ownHold; // "Kh Ks Kc" or "nothing"
+    QString ownWin;  // "18.21"
+    QString bestHold;
+    QString bestWin;
+    QString difference;   // what the player's hold gives away ("0.00" when right)
+    bool retired = false; // held right twice in a row: the card leaves the drill
+};
+
 enum class CardCursor { Unchanged, Default, HandPoint };
 
 // The screen's four paint boxes that the session paints the meters and
@@ -147,6 +159,12 @@ class GameView {
     // on Continue, the Error Sound box); Continue has the focus when it opens.
     virtual void showMistakePanel(const MistakePanelDisplay& panel) = 0;
     virtual void hideMistakePanel() = 0;
+
+    // The verdict of a drill round, shown from the drill's draw until the
+    // next card is dealt or the drill ends; it covers the info area and the
+    // credits, never the button strip.
+    virtual void showDrillVerdict(const DrillVerdictDisplay& verdict) = 0;
+    virtual void hideDrillVerdict() = 0;
 
     // The 500 ms timer that drives TimerTick.
     virtual void setTimerEnabled(bool enabled) = 0;

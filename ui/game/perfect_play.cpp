@@ -39,6 +39,23 @@ MistakePanelDisplay perfectPlayPanel(const std::array<Card, kHandSize>& dealt,
     return panel;
 }
 
+DrillVerdictDisplay drillVerdictOf(const DrillAnswer& answer) {
+    DrillVerdictDisplay verdict;
+    verdict.right = answer.right;
+    verdict.ownHold = QString::fromStdString(heldCardsText(answer.card.dealt, answer.heldMask));
+    verdict.ownWin = formatCredits(answer.heldExpected);
+    verdict.bestHold = QString::fromStdString(heldCardsText(answer.card.dealt, answer.bestMask));
+    verdict.bestWin = formatCredits(answer.bestExpected);
+    verdict.difference =
+        formatCredits(answer.right ? 0.0 : answer.bestExpected - answer.heldExpected);
+    verdict.retired = answer.retired;
+    return verdict;
+}
+
+QString drillCaption(std::size_t cardsLeft) {
+    return QStringLiteral("Drill: %1 left").arg(cardsLeft);
+}
+
 HandAnalysisRequest handAnalysisOf(const RoundRecord& round) {
     HandAnalysisRequest request;
     request.gameId = round.gameId;

@@ -5,6 +5,7 @@
 // and the finished round as the round history keeps it.
 
 #include "engine/poker_session.h"
+#include "strategy/mistake_drill.h"
 #include "strategy/round_record.h"
 #include "strategy/round_value.h"
 #include "ui/game/game_view.h"
@@ -35,6 +36,12 @@ PerfectPlayFigures perfectPlayFigures(const std::array<Card, kHandSize>& dealt,
 
 // Credits with two decimals, as the panel shows them.
 QString formatCredits(double credits);
+
+// The verdict of a drill hold, as the screen shows it.
+DrillVerdictDisplay drillVerdictOf(const DrillAnswer& answer);
+
+// The bottom line while drilling: "Drill: 3 left".
+QString drillCaption(std::size_t cardsLeft);
 
 // The Hand Analysis of a recorded round: its dealt hand, the player's and
 // the advisor's holds and the bets, under its game's pay table.

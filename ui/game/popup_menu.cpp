@@ -48,25 +48,30 @@ const ItemText& textOf(PopupItem item) {
 }
 
 // The trainer's items follow the statistics page and the playing modes.
-// Drill Mistakes joins them once the screen plays drill rounds.
-constexpr std::array<PopupItem, 19> kJacksOrBetterOrder{
-    PopupItem::InsertBills,    PopupItem::StrategyTable, PopupItem::HandAnalysis,
-    PopupItem::StatisticsPage, PopupItem::SessionReport, PopupItem::Separator,
-    PopupItem::FastCredits,    PopupItem::Sound,         PopupItem::PlayingModes,
-    PopupItem::Advisor,        PopupItem::AltPayTable,   PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor, PopupItem::Separator,     PopupItem::Help,
-    PopupItem::About,          PopupItem::Separator,     PopupItem::Minimize,
-    PopupItem::Close,
+constexpr std::array<PopupItem, 20> kJacksOrBetterOrder{
+    PopupItem::InsertBills,     PopupItem::StrategyTable,
+    PopupItem::HandAnalysis,    PopupItem::StatisticsPage,
+    PopupItem::SessionReport,   PopupItem::DrillMistakes,
+    PopupItem::Separator,       PopupItem::FastCredits,
+    PopupItem::Sound,           PopupItem::PlayingModes,
+    PopupItem::Advisor,         PopupItem::AltPayTable,
+    PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
+    PopupItem::Separator,       PopupItem::Help,
+    PopupItem::About,           PopupItem::Separator,
+    PopupItem::Minimize,        PopupItem::Close,
 };
 
-constexpr std::array<PopupItem, 19> kBonusDeluxeOrder{
-    PopupItem::InsertBills,    PopupItem::StatisticsPage, PopupItem::StrategyTable,
-    PopupItem::HandAnalysis,   PopupItem::SessionReport,  PopupItem::Separator,
-    PopupItem::FastCredits,    PopupItem::Sound,          PopupItem::AltPayTable,
-    PopupItem::PlayingModes,   PopupItem::Advisor,        PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor, PopupItem::Separator,      PopupItem::Help,
-    PopupItem::About,          PopupItem::Separator,      PopupItem::Minimize,
-    PopupItem::Close,
+constexpr std::array<PopupItem, 20> kBonusDeluxeOrder{
+    PopupItem::InsertBills,     PopupItem::StatisticsPage,
+    PopupItem::StrategyTable,   PopupItem::HandAnalysis,
+    PopupItem::SessionReport,   PopupItem::DrillMistakes,
+    PopupItem::Separator,       PopupItem::FastCredits,
+    PopupItem::Sound,           PopupItem::AltPayTable,
+    PopupItem::PlayingModes,    PopupItem::Advisor,
+    PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
+    PopupItem::Separator,       PopupItem::Help,
+    PopupItem::About,           PopupItem::Separator,
+    PopupItem::Minimize,        PopupItem::Close,
 };
 
 } // namespace

@@ -19,10 +19,18 @@ void GameController::DealOrDraw() {
         return; // the draw is already under way, or waits for the panel's answer
     }
     if (holdPhase_) {
-        if (session_.ShowMistakes) {
+        // A drill round judges the hold itself at its draw.
+        if (session_.ShowMistakes && !drill_) {
             CheckHoldMistake();
         } else {
             startDraw(true);
+        }
+    } else if (roundState_ == RoundState::GameOver && drill_) {
+        // The next drill card, or back to play once none is left.
+        if (drill_->empty()) {
+            LeaveDrill();
+        } else {
+            dealDrillCard();
         }
     } else if (roundState_ == RoundState::GameOver) {
         // Only a round played on this screen leaves a bet to repeat.
@@ -46,7 +54,8 @@ void GameController::startDraw(bool pressDraw) {
 
 void GameController::RepeatBetAndDeal() {
     CommandScope scope(*this);
-    if (roundState_ != RoundState::GameOver || repeatBet_ <= 0 || session_.Credits < repeatBet_) {
+    if (drill_ || roundState_ != RoundState::GameOver || repeatBet_ <= 0 ||
+        session_.Credits < repeatBet_) {
         return;
     }
     setPopup(false);
@@ -70,7 +79,7 @@ void GameController::RepeatBetAndDeal() {
 void GameController::BetOne() {
     CommandScope scope(*this);
     const std::int32_t increment = session_.Bet1PerHand ? 1 : 3;
-    if (page_ != GamePage::Game ||
+    if (drill_ || page_ != GamePage::Game ||
         (roundState_ != RoundState::GameOver && roundState_ != RoundState::Betting) ||
         session_.Credits < increment) {
         return;
@@ -147,7 +156,7 @@ void GameController::BetOne() {
 
 void GameController::MaxBet() {
     CommandScope scope(*this);
-    if (page_ != GamePage::Game) {
+    if (drill_ || page_ != GamePage::Game) {
         return;
     }
     const std::int32_t maximum = session_.MaximumBet;
@@ -287,7 +296,8 @@ void GameController::InsertBillsClick() {
                 session_.SetStripButton(kBettingPage, kMaxBetSlot, button::MaxBet);
             }
         };
-        if (roundState_ == RoundState::GameOver) {
+        // A drill round bets nothing: its strip stays as it is.
+        if (roundState_ == RoundState::GameOver && !drill_) {
             light(0);
             blinkPhase_ = BlinkStep::Blank;
             if (!session_.DealReady && currentBet_ > 0 && session_.Credits >= currentBet_) {

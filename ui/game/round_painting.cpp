@@ -1,5 +1,7 @@
 #include "ui/game/round_internals.h"
 
+#include "ui/game/perfect_play.h"
+
 #include "engine/statistics.h"
 #include "session/corvish_session.h"
 #include "ui/game/bet_split.h"
@@ -144,11 +146,22 @@ void GameController::showPayPage() {
     view_.showPayPage(payPageFigures(record_.payTable, payPageCoins_));
 }
 
+void GameController::clearHolds() {
+    record_.held.clear();
+    for (int k = 0; k < kHandSize; ++k) {
+        view_.showHeld(k, false);
+    }
+}
+
 void GameController::showBetNumber() {
     view_.showBet(currentBet_);
 }
 
 void GameController::showPlayModeCaption() {
+    if (drill_) {
+        view_.showPlayMode(drillCaption(drill_->remaining()));
+        return;
+    }
     if (session_.AutoHold) {
         view_.showPlayMode(QStringLiteral("Auto Hold"));
     } else if (session_.ShowMistakes) {

@@ -51,10 +51,7 @@ void GameController::enterBetting() {
     } else {
         ShowInfo(InfoMessage::Blank);
     }
-    record_.held.clear();
-    for (int k = 0; k < kHandSize; ++k) {
-        view_.showHeld(k, false);
-    }
+    clearHolds();
     currentBet_ = 0;
     session_.ClearWinMeter();
 
@@ -144,7 +141,7 @@ void GameController::enterDealt() {
     if (session_.PerfectPlay || trainer_ != nullptr) {
         dealtValue_.emplace(valueDealtRound(dealtCards_, record_));
     }
-    if (session_.AutoHold) {
+    if (session_.AutoHold && !drill_) {
         applyAutoHold();
     }
     if (dealtCategory_ > 0) {
@@ -176,6 +173,10 @@ void GameController::keepDealtRound() {
 }
 
 void GameController::enterDrawing() {
+    if (drill_) {
+        drawDrillRound();
+        return;
+    }
     if (!session_.ShowMistakes) {
         view_.clearPossible();
         session_.Pause().processPendingEvents();
@@ -185,33 +186,7 @@ void GameController::enterDrawing() {
     setCursorHidden(true);
     session_.ShowButtonPage(kAllInactivePage);
 
-    // The draw: every unheld card of hand 0 turns face down, then each
-    // betting hand replaces its unheld cards one by one.
-    for (int j = 0; j < kHandSize; ++j) {
-        if (!record_.held.isHeld(j)) {
-            view_.paintCardBack(0, j, CardBack::Picture);
-        }
-    }
-    holdPhase_ = false;
-    animationPause();
-    for (int h = 0; h < kHandCount; ++h) {
-        Hand& hand = record_.hands[h];
-        if (!hand.active) {
-            continue;
-        }
-        for (int j = 0; j < kHandSize; ++j) {
-            if (j == kHandSize - 1) {
-                paintOval(h);
-            }
-            if (record_.held.isHeld(j)) {
-                continue;
-            }
-            cards_->draw(hand, j);
-            session_.PlayEffect(effect::Action);
-            view_.paintCardFace(h, j, hand.slots[j].card);
-            animationPause();
-        }
-    }
+    drawReplacements();
     repeatBet_ = currentBet_;
     shownBet_ = currentBet_;
 
@@ -237,6 +212,48 @@ void GameController::enterDrawing() {
     }
 
     SetRoundState(RoundState::GameOver);
+    offerNextRound();
+    if (session_.WinMeter < 1) {
+        ShowInfo(session_.Credits >= 1 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
+    }
+    view_.showGameOver(true);
+    setCursorHidden(false);
+    setPopup(true);
+}
+
+// The draw: every unheld card of hand 0 turns face down, then each betting
+// hand replaces its unheld cards one by one.
+void GameController::drawReplacements() {
+    for (int j = 0; j < kHandSize; ++j) {
+        if (!record_.held.isHeld(j)) {
+            view_.paintCardBack(0, j, CardBack::Picture);
+        }
+    }
+    holdPhase_ = false;
+    animationPause();
+    for (int h = 0; h < kHandCount; ++h) {
+        Hand& hand = record_.hands[h];
+        if (!hand.active) {
+            continue;
+        }
+        for (int j = 0; j < kHandSize; ++j) {
+            if (j == kHandSize - 1) {
+                paintOval(h);
+            }
+            if (record_.held.isHeld(j)) {
+                continue;
+            }
+            cards_->draw(hand, j);
+            session_.PlayEffect(effect::Action);
+            view_.paintCardFace(h, j, hand.slots[j].card);
+            animationPause();
+        }
+    }
+}
+
+// The strip at game over: DEAL repeats the bet when the credits cover it,
+// else BET ONE alone while any credit is left.
+void GameController::offerNextRound() {
     session_.SetStripButton(kBettingPage, kGamesSlot, button::Games);
     if (session_.Credits >= currentBet_) {
         // The bet was at least one credit, so BET ONE lights.
@@ -250,12 +267,6 @@ void GameController::enterDrawing() {
                                 session_.Credits > 0 ? button::BetOne : button::Inactive);
         session_.ShowButtonPage(kShortOfCreditsPage);
     }
-    if (session_.WinMeter < 1) {
-        ShowInfo(session_.Credits >= 1 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
-    }
-    view_.showGameOver(true);
-    setCursorHidden(false);
-    setPopup(true);
 }
 
 } // namespace vexley

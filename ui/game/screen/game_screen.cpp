@@ -7,6 +7,7 @@
 #include "ui/game/dialogs/strategy_table_dialog.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/credits_panel.h"
+#include "ui/game/screen/drill_verdict_panel.h"
 #include "ui/game/screen/info_area.h"
 #include "ui/game/screen/mistake_panel.h"
 #include "ui/game/screen/pay_table_page.h"
@@ -219,6 +220,8 @@ void GameScreen::buildGamePage() {
 
     mistakePanel_ = new MistakePanel(gamePage_);
     mistakePanel_->move(kMistakePanelAt);
+    drillVerdict_ = new DrillVerdictPanel(gamePage_);
+    drillVerdict_->move(kMistakePanelAt);
     mistakePanel_->onContinue = [this] { controller_->ContinueClick(); };
     mistakePanel_->onCancel = [this] { controller_->CancelClick(); };
     mistakePanel_->onButtonMouseDown = [this] { controller_->PanelButtonDown(); };
@@ -397,6 +400,14 @@ void GameScreen::showMistakePanel(const MistakePanelDisplay& panel) {
     // aside while the panel shows.
     infoArea_->hide();
     mistakePanel_->open(panel);
+}
+
+void GameScreen::showDrillVerdict(const DrillVerdictDisplay& verdict) {
+    drillVerdict_->open(verdict);
+}
+
+void GameScreen::hideDrillVerdict() {
+    drillVerdict_->hide();
 }
 
 void GameScreen::hideMistakePanel() {

@@ -26,6 +26,7 @@ namespace vexley {
 
 class CardArea;
 class InfoArea;
+class DrillVerdictPanel;
 class MistakePanel;
 class PaintBoxWidget;
 class PayTablePage;
@@ -70,6 +71,7 @@ class GameScreen final : public QWidget, public GameView {
     SidePanel& sidePanel(int side) { return side == 0 ? *leftPanel_ : *rightPanel_; }
     InfoArea& infoArea() { return *infoArea_; }
     MistakePanel& mistakePanel() { return *mistakePanel_; }
+    DrillVerdictPanel& drillVerdictPanel() { return *drillVerdict_; }
     PayTablePage& payTablePage() { return *payPage_; }
     PaintBoxWidget& buttonStrip() { return *buttonStrip_; }
     PaintBoxWidget& creditMeter();
@@ -107,6 +109,8 @@ class GameScreen final : public QWidget, public GameView {
     void setCursorHidden(bool hidden) override;
     void showMistakePanel(const MistakePanelDisplay& panel) override;
     void hideMistakePanel() override;
+    void showDrillVerdict(const DrillVerdictDisplay& verdict) override;
+    void hideDrillVerdict() override;
     void setTimerEnabled(bool enabled) override;
     void closeScreen() override;
     void minimizeApplication() override;
@@ -153,6 +157,7 @@ class GameScreen final : public QWidget, public GameView {
     CreditsPanel* credits_ = nullptr;
     PaintBoxWidget* buttonStrip_ = nullptr;
     MistakePanel* mistakePanel_ = nullptr;
+    DrillVerdictPanel* drillVerdict_ = nullptr;
     ShadowCaption* betCaption_ = nullptr;
     ShadowCaption* betNumber_ = nullptr;
     ShadowCaption* playMode_ = nullptr;

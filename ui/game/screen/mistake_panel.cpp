@@ -14,10 +14,6 @@
 
 namespace vexley {
 
-namespace {
-
-constexpr std::array<int, kHandSize> kHoldLeft{154, 256, 359, 461, 563};
-
 QLabel* yellowLabel(const QString& text, QPoint at, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(gameFont(GameFace::Arial, 12, true));
@@ -27,6 +23,23 @@ QLabel* yellowLabel(const QString& text, QPoint at, QWidget* parent) {
     label->move(at);
     return label;
 }
+
+void paintPurplePanel(QWidget& panel) {
+    QPainter painter(&panel);
+    painter.fillRect(panel.rect(), screen_colours::kMistakePurple);
+    // A lowered bevel a little inside the edge.
+    const QRect inner = panel.rect().adjusted(2, 2, -3, -3);
+    painter.setPen(screen_colours::kMistakePurple.darker(200));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(screen_colours::kMistakePurple.lighter(170));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+}
+
+namespace {
+
+constexpr std::array<int, kHandSize> kHoldLeft{154, 256, 359, 461, 563};
 
 QPushButton* panelButton(const QString& text, const QString& icon, const QRect& at,
                          QWidget* parent) {
@@ -166,16 +179,7 @@ bool MistakePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MistakePanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), screen_colours::kMistakePurple);
-    // A lowered bevel a little inside the edge.
-    const QRect inner = rect().adjusted(2, 2, -3, -3);
-    painter.setPen(screen_colours::kMistakePurple.darker(200));
-    painter.drawLine(inner.topLeft(), inner.topRight());
-    painter.drawLine(inner.topLeft(), inner.bottomLeft());
-    painter.setPen(screen_colours::kMistakePurple.lighter(170));
-    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-    painter.drawLine(inner.topRight(), inner.bottomRight());
+    paintPurplePanel(*this);
 }
 
 } // namespace vexley

@@ -24,6 +24,11 @@ namespace vexley {
 
 class ShadowCaption;
 
+// The trainer panels' look: purple with a lowered bevel, and their lines in
+// yellow bold 12 px Arial.
+void paintPurplePanel(QWidget& panel);
+QLabel* yellowLabel(const QString& text, QPoint at, QWidget* parent);
+
 class MistakePanel final : public QWidget {
   public:
     static constexpr int kWidth = 763;
