@@ -15,6 +15,7 @@ constexpr unsigned kRoyalRanks = (1u << rank::Ace) | (1u << rank::Ten) | (1u << 
 // Five different ranks in a row; the Ace counts low (A-2-3-4-5) and high
 // (10-J-Q-K-A), nothing wraps past it.
 constexpr bool isStraight(unsigned rankMask) {
+    // Lowest-bit isolation: x & -x keeps only the lowest set bit.
     const unsigned lowest = rankMask & (0u - rankMask);
     return rankMask == lowest * 0x1Fu || rankMask == kRoyalRanks;
 }

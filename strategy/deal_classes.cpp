@@ -62,6 +62,7 @@ class ClassLister {
         DealClass deal;
         int n = 0;
         for (int s = 0; s < kSuitCount; ++s) {
+            // x &= x - 1 clears the lowest set bit: the ranks lowest first.
             for (unsigned ranks = chosen_[s]; ranks != 0; ranks &= ranks - 1) {
                 deal.codes[n++] = static_cast<std::uint8_t>(makeCard(std::countr_zero(ranks), s));
             }

@@ -122,6 +122,8 @@ bool ranksAbove(const Candidate& a, const Candidate& b) {
     if (a.held != b.held) {
         return a.held > b.held;
     }
+    // The first position the holds differ at, by lowest-bit isolation
+    // (x & -x keeps only the lowest set bit).
     const unsigned differ = a.mask ^ b.mask;
     return differ != 0 && (a.mask & (differ & (0u - differ))) != 0;
 }

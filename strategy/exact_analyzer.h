@@ -74,9 +74,9 @@ struct HandValues {
     const HoldValue& forMask(unsigned mask) const;
 };
 
-// The holds of five different cards counted without prepared tables, in about a tenth of
-// a millisecond: for a single question; repeated questions are faster with
-// ExactAnalyzer.
+// The holds of five different cards counted without prepared tables (about a
+// tenth of a millisecond, bench-analyzer BM_HandDirect): for a single
+// question; repeated questions are faster with ExactAnalyzer.
 HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays);
 
 // Final-hand counts of one strategy over all 2,598,960 deals. Every deal is
@@ -111,7 +111,8 @@ struct PayTableOptions {
 
 // The analyzer with its tables prepared (about 1 MB, built in a few
 // milliseconds). Read-only after construction: one analyzer may answer from
-// several threads at once. A single hand is answered in about a microsecond.
+// several threads at once. A single hand takes a few microseconds
+// (bench-analyzer BM_HandPrepared).
 class ExactAnalyzer {
   public:
     explicit ExactAnalyzer(int threads = defaultThreads());

@@ -328,6 +328,7 @@ HoldAdvice adviseHold(const HandInfoType& info, const StrategyTable& table) {
     const HandReader reader(info);
     // The best row is the lowest rank among the patterns the hand contains.
     std::uint64_t ranks = 0;
+    // x &= x - 1 clears the lowest set bit: each pattern once.
     for (PatternSet rest = reader.fittingPatterns(); rest != 0; rest &= rest - 1) {
         const auto pattern = static_cast<HoldPattern>(std::countr_zero(rest));
         ranks |= std::uint64_t{1} << table.rankOf(pattern);
