@@ -14,6 +14,8 @@ TEST(RandomSource, ReproducesTheGeneratorBitForBit) {
         std::vector<std::int32_t> outputs;
     };
     // s <- s * 1486058704437 + 1 (mod 2^64); output = bits 32..62 of s.
+    // Worked by hand from seed 0: s = 1 gives 0; then s = 1486058704438 =
+    // 346 * 2^32 + 20022 gives 346.
     const Case cases[] = {
         {0, {0, 346, 13854878, 1621890440, 816282396}},
         {12345, {4271370, 1382990846, 2021515706, 1387358403, 189252802}},

@@ -1,5 +1,5 @@
-#include "../fake_trainer.h"
-#include "menu_fixture.h"
+#include "tests/ui/fake_trainer.h"
+#include "tests/ui/menu/menu_fixture.h"
 
 #include "engine/statistics.h"
 #include "session/paint_box.h"
@@ -20,6 +20,10 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
+// The info line's texts, written out as the player reads them.
+const QString kChooseAGameText = QStringLiteral("Click a Screen Button to Select a Game");
+const QString kAddCreditsText =
+    QStringLiteral("Add Credits and Click one of the Game Buttons. Good Luck!");
 
 TEST_F(MenuTest, FirstStartWithNoSettingsFileShowsTheDefaults) {
     open();
@@ -31,7 +35,7 @@ TEST_F(MenuTest, FirstStartWithNoSettingsFileShowsTheDefaults) {
     EXPECT_EQ(session().CreditValue, 1);
     EXPECT_EQ(session().LastGame, 0);
     EXPECT_TRUE(pickerAround(controller().logoBox().image(), 0));
-    EXPECT_EQ(menu().infoLine()->text(), creditsInfoText());
+    EXPECT_EQ(menu().infoLine()->text(), kChooseAGameText);
     EXPECT_EQ(controller().infoColour(), kYellow);
     EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$37.50");
     EXPECT_TRUE(menu().timerRunning());
@@ -143,7 +147,8 @@ TEST_F(MenuTest, ASlotWithoutAGameScreenSaysSoAndChangesNothingElse) {
     fresh.setLook(controller().look().logos, controller().look().picker, false, Qt::yellow);
     fresh.repaint(3);
     EXPECT_EQ(released, fresh.image());
-    EXPECT_EQ(menu().infoLine()->text(), comingSoonText("Deuces Wild"));
+    EXPECT_EQ(menu().infoLine()->text(),
+              QStringLiteral("Deuces Wild opens soon. Pick another game!"));
     EXPECT_TRUE(menu().isVisible());
     EXPECT_TRUE(menu().timerRunning());
     EXPECT_TRUE(menu().hooksInstalled());
@@ -158,11 +163,11 @@ TEST_F(MenuTest, InsertingCreditsGivesBackTheHooksAndTurnsTheInfoLineYellow) {
         return 5;
     };
     open();
-    EXPECT_EQ(menu().infoLine()->text(), noCreditsInfoText());
+    EXPECT_EQ(menu().infoLine()->text(), kAddCreditsText);
     EXPECT_EQ(controller().infoColour(), kRed);
     QTest::mouseClick(menu().creditMeterWidget(), Qt::LeftButton);
     EXPECT_EQ(session().Credits, 100);
-    EXPECT_EQ(menu().infoLine()->text(), creditsInfoText());
+    EXPECT_EQ(menu().infoLine()->text(), kChooseAGameText);
     EXPECT_EQ(controller().infoColour(), kYellow);
     EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$5.00");
     EXPECT_TRUE(menu().hooksInstalled());
@@ -211,7 +216,7 @@ TEST_F(MenuTest, ChangingTheCreditValueDropsCreditsThatMakeNoWholeCredit) {
     chooseValue(1);
     EXPECT_EQ(session().CreditValue, 1);
     EXPECT_EQ(session().Credits, 0);
-    EXPECT_EQ(menu().infoLine()->text(), noCreditsInfoText());
+    EXPECT_EQ(menu().infoLine()->text(), kAddCreditsText);
     EXPECT_EQ(controller().infoColour(), kRed);
     EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$0.00");
     EXPECT_NE(static_cast<MenuPanel*>(menu().creditValueWidget())->picture(), nickel);
@@ -247,7 +252,7 @@ TEST_F(MenuTest, StatisticsAndCashOutAreEnabledOnlyWhenTheyHaveSomethingToDo) {
 
     choose("Cash &Out");
     EXPECT_EQ(session().Credits, 0);
-    EXPECT_EQ(menu().infoLine()->text(), noCreditsInfoText());
+    EXPECT_EQ(menu().infoLine()->text(), kAddCreditsText);
     EXPECT_FALSE(popupAction("Cash &Out")->isEnabled());
 }
 
