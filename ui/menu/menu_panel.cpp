@@ -1,22 +1,11 @@
 #include "ui/menu/menu_panel.h"
 
+#include "ui/toolkit/bevel.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
-#include <qdrawutil.h>
 
 namespace vexley {
-
-namespace {
-
-QPalette edgePalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    return palette;
-}
-
-} // namespace
 
 MenuPanel::MenuPanel(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,16 +37,15 @@ void MenuPanel::paintEvent(QPaintEvent*) {
             painter.drawImage(QPoint(0, 0), picture_);
         }
     }
-    const QPalette palette = edgePalette();
     switch (bevel_) {
     case PanelBevel::None:
         break;
     case PanelBevel::Lowered:
-        qDrawShadePanel(&painter, rect(), palette, true, 1);
+        drawBevel(painter, rect(), Bevel::Lowered, 1);
         break;
     case PanelBevel::RaisedAndLowered:
-        qDrawShadePanel(&painter, rect(), palette, false, 1);
-        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette, true, 1);
+        drawBevel(painter, rect(), Bevel::Raised, 1);
+        drawBevel(painter, rect().adjusted(1, 1, -1, -1), Bevel::Lowered, 1);
         break;
     }
 }

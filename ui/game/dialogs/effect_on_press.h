@@ -3,8 +3,6 @@
 // Dialog buttons click as the game's strips do: a left-button press on them
 // plays a session effect before the button acts.
 
-#include <QObject>
-
 class QWidget;
 
 namespace vexley {
@@ -12,7 +10,7 @@ namespace vexley {
 class TCorvishSession;
 
 // Plays `effect` through the session whenever the left mouse button goes down
-// on `widget`. The filter is a child of the widget and goes with it.
+// on `widget` (callOnLeftPress).
 void playEffectOnLeftPress(QWidget* widget, TCorvishSession& session, int effect);
 
 } // namespace vexley

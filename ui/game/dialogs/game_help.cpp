@@ -7,12 +7,12 @@
 #include "ui/game/dialogs/effect_on_press.h"
 #include "ui/game/dialogs/game_help_text.h"
 #include "ui/game/dialogs/text_shadow.h"
+#include "ui/toolkit/bevel.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <qdrawutil.h>
 
 namespace vexley {
 
@@ -161,8 +161,8 @@ void TGameHelpForm::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     const QPalette bevel(QColor(192, 192, 192));
-    qDrawShadePanel(&painter, rect(), bevel, false, 2);
-    qDrawShadePanel(&painter, rect().adjusted(2, 2, -2, -2), bevel, true, 2);
+    drawBevel(painter, rect(), Bevel::Raised, 2, bevel);
+    drawBevel(painter, rect().adjusted(2, 2, -2, -2), Bevel::Lowered, 2, bevel);
     painter.setPen(QPen(kYellow, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kFrame.adjusted(1, 1, -1, -1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/toolkit/bevel.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -9,8 +11,6 @@
 // row from these.
 
 namespace vexley {
-
-enum class Bevel { None, Raised, Lowered };
 
 class BevelPanel : public QWidget {
   public:
@@ -30,8 +30,5 @@ class BevelPanel : public QWidget {
     Bevel inner_;
     int bevelWidth_;
 };
-
-// Draws a raised or lowered edge of `width` pixels just inside `rect`.
-void drawBevel(class QPainter& painter, const QRect& rect, Bevel bevel, int width);
 
 } // namespace vexley

@@ -3,8 +3,8 @@
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "ui/menu/dialogs/bevel_panel.h"
-#include "ui/menu/dialogs/button_press_sound.h"
 #include "ui/menu/dialogs/dialog_button.h"
+#include "ui/toolkit/left_press.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -50,7 +50,7 @@ QFont titleFont() {
 
 TBillsInForm::TBillsInForm(std::function<void()> buttonSound, QWidget* parent)
     : QDialog(parent), picture_(builtinBitmapPath(u"BillsIn")),
-      pressSound_(new ButtonPressSound(std::move(buttonSound), this)) {
+      buttonSound_(std::move(buttonSound)) {
     setWindowTitle(QStringLiteral("Click on the Buttons to . . ."));
     setFixedSize(kClientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -87,9 +87,9 @@ void TBillsInForm::buildBillPanel() {
     billSlot_->setGeometry(16, 124, 234, 11);
 
     for (QPushButton* button : billButtons_) {
-        pressSound_->watch(button);
+        callOnLeftPress(button, buttonSound_);
     }
-    pressSound_->watch(clearButton_);
+    callOnLeftPress(clearButton_, buttonSound_);
 }
 
 void TBillsInForm::buildButtonPanel() {
@@ -107,8 +107,8 @@ void TBillsInForm::buildButtonPanel() {
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    pressSound_->watch(cancelButton_);
-    pressSound_->watch(okButton_);
+    callOnLeftPress(cancelButton_, buttonSound_);
+    callOnLeftPress(okButton_, buttonSound_);
 }
 
 // Every control hands its keys to the dialog first (the dialog's own key

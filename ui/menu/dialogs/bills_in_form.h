@@ -20,7 +20,6 @@ class QPushButton;
 namespace vexley {
 
 class BevelPanel;
-class ButtonPressSound;
 
 class TBillsInForm : public QDialog {
   public:
@@ -58,7 +57,7 @@ class TBillsInForm : public QDialog {
 
     BillAcceptor acceptor_;
     QImage picture_;
-    ButtonPressSound* pressSound_;
+    std::function<void()> buttonSound_;
     std::array<QPushButton*, kBillValues.size()> billButtons_{};
     QPushButton* clearButton_ = nullptr;
     QPushButton* okButton_ = nullptr;

@@ -3,8 +3,8 @@
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "ui/menu/dialogs/bevel_panel.h"
-#include "ui/menu/dialogs/button_press_sound.h"
 #include "ui/menu/dialogs/dialog_button.h"
+#include "ui/toolkit/left_press.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,8 +99,7 @@ class HelpPage : public QWidget {
 } // namespace
 
 TMenuHelpForm::TMenuHelpForm(std::function<void()> buttonSound, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      pressSound_(new ButtonPressSound(std::move(buttonSound), this)),
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), buttonSound_(std::move(buttonSound)),
       book_(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Vexley Help"));
     setFixedSize(kClientSize);
@@ -131,7 +130,7 @@ void TMenuHelpForm::buildPage(int index, const QImage& picture) {
         QPushButton* made = makeDialogButton(caption, QRect(QPoint(left, kButtonTop), kButtonSize),
                                              font, Qt::black, page);
         made->setAutoDefault(false);
-        pressSound_->watch(made);
+        callOnLeftPress(made, buttonSound_);
         return made;
     };
     PageButtons& buttons = pages_.at(static_cast<std::size_t>(index));

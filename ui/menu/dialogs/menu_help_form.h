@@ -17,8 +17,6 @@ class QStackedWidget;
 
 namespace vexley {
 
-class ButtonPressSound;
-
 class TMenuHelpForm : public QDialog {
   public:
     // `buttonSound` is played when the left mouse button goes down on any
@@ -52,7 +50,7 @@ class TMenuHelpForm : public QDialog {
     void buildPage(int index, const QImage& picture);
     void showPage(int index);
 
-    ButtonPressSound* pressSound_;
+    std::function<void()> buttonSound_;
     QStackedWidget* book_;
     std::array<PageButtons, kMenuHelpPageCount> pages_{};
 };
