@@ -416,7 +416,7 @@ void TCorvishSession::setWhichSpeed(int speed) {
 
 void TCorvishSession::NextSpeed() {
     const int current = menu::WhichSpeed.valid(WhichSpeed);
-    setWhichSpeed((current + 1) % 3);
+    setWhichSpeed((current + 1) % kDealSpeeds);
     PressButton(kSpeedSlot);
 }
 
@@ -526,7 +526,7 @@ void TCorvishSession::CountUpWin(int amount) {
 
 void TCorvishSession::SetCreditValue(int value) {
     PlayEffect(effect::Action);
-    if (value < 0 || value > 2) {
+    if (!menu::CreditValue.inRange(value)) {
         return;
     }
     const int from = creditsPerDollar(CreditValue);

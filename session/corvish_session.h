@@ -52,6 +52,7 @@ struct SessionDialogs {
 // The dealing speeds (WhichSpeed) and the credit values (CreditValue), as the
 // settings file numbers them.
 enum class DealSpeed : std::int32_t { Slow = 0, Medium = 1, Fast = 2 };
+inline constexpr int kDealSpeeds = 3;
 enum class CreditValueIndex : std::int32_t { Nickel = 0, Quarter = 1, Dollar = 2 };
 
 // The three ways of playing: the advisor holds for the player, checks the

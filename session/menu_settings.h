@@ -25,9 +25,11 @@ struct MenuKey {
     // The default of a flag.
     constexpr bool fallbackFlag() const { return fallback != 0; }
 
+    constexpr bool inRange(std::int32_t value) const { return value >= lowest && value <= highest; }
+
     // The value when it lies in the key's range, else the default.
     constexpr std::int32_t valid(std::int32_t value) const {
-        return value >= lowest && value <= highest ? value : fallback;
+        return inRange(value) ? value : fallback;
     }
 };
 

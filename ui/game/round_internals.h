@@ -6,6 +6,7 @@
 
 #include "engine/pay_tables.h"
 #include "session/button_pages.h"
+#include "session/corvish_session.h"
 #include "ui/game/game_controller.h"
 
 #include <QColor>
@@ -47,7 +48,7 @@ enum class PayStripAnswer {
 
 // Pause in milliseconds between two steps of the deal and draw animation, by
 // DealSpeed.
-inline constexpr std::array<std::int32_t, 3> kAnimationDelays{400, 200, 100};
+inline constexpr std::array<std::int32_t, kDealSpeeds> kAnimationDelays{400, 200, 100};
 
 inline QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
