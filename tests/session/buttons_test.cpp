@@ -1,7 +1,7 @@
 // The button strips: painting a page, hit tests, the press animation and the
 // speed button.
 
-#include "session_fixture.h"
+#include "tests/session/session_fixture.h"
 
 #include <gtest/gtest.h>
 

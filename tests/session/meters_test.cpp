@@ -1,6 +1,6 @@
 // The credit and win meters, the count-up of a win and the credit bank.
 
-#include "session_fixture.h"
+#include "tests/session/session_fixture.h"
 
 #include "session/meter_painter.h"
 

@@ -1,7 +1,7 @@
 // The session's scheme pictures: the built-in look, switching schemes, and
 // scheme pictures that cannot be read.
 
-#include "session_fixture.h"
+#include "tests/session/session_fixture.h"
 
 #include "resources/builtin_resources.h"
 #include "session/sound_names.h"

@@ -1,4 +1,4 @@
-#include "session_fixture.h"
+#include "tests/session/session_fixture.h"
 
 #include "session/cells.h"
 

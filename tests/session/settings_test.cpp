@@ -1,7 +1,7 @@
 // The [Menu] settings through the session: what a stored file starts with,
 // what is written back at exit, and what a failed write does.
 
-#include "session_fixture.h"
+#include "tests/session/session_fixture.h"
 
 #include "settings/profile_file.h"
 

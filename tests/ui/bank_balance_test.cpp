@@ -3,7 +3,7 @@
 // bets, plus the wins of the hands as they lie on the table, and it never goes
 // below zero.
 
-#include "game_fixture.h"
+#include "tests/ui/game_fixture.h"
 
 #include "engine/evaluation.h"
 

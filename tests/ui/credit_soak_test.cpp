@@ -10,7 +10,7 @@
 // VEXLEY_SOAK_ROUNDS sets the rounds (default 2,000, the short run of the
 // test suite; `make soak` plays 100,000).
 
-#include "game_fixture.h"
+#include "tests/ui/game_fixture.h"
 
 #include "engine/evaluation.h"
 

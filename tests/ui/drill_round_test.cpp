@@ -2,8 +2,8 @@
 // practice rounds, judged, retired after two right holds in a row, and a
 // practice round that leaves the bank, the statistics and the history alone.
 
-#include "fake_trainer.h"
-#include "game_fixture.h"
+#include "tests/ui/fake_trainer.h"
+#include "tests/ui/game_fixture.h"
 
 namespace vexley::test {
 namespace {

@@ -2,7 +2,7 @@
 // 20 coins fills it to the top instead of wrapping below zero, and the meters
 // show the whole number.
 
-#include "game_fixture.h"
+#include "tests/ui/game_fixture.h"
 
 namespace vexley::test {
 namespace {

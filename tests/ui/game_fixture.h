@@ -4,11 +4,11 @@
 // see, a pause service and a sound sink that write one shared log of what the
 // player would hear and wait for, and chosen cards for the deals and draws.
 
-#include "chosen_cards.h"
 #include "engine/card_text.h"
 #include "session/corvish_session.h"
 #include "session/paint_box.h"
 #include "settings/profile_file.h"
+#include "tests/ui/chosen_cards.h"
 #include "ui/game/game_controller.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // by pixel on grabbed pictures, and rounds played with real key and mouse
 // events.
 
-#include "chosen_cards.h"
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "session/corvish_session.h"
+#include "tests/ui/chosen_cards.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/game_screen.h"
 #include "ui/game/screen/info_area.h"

@@ -2,7 +2,7 @@
 // the pay-table page, the right-button menu of both games, the play-mode
 // commands, closing, and input that arrives while a command waits.
 
-#include "game_fixture.h"
+#include "tests/ui/game_fixture.h"
 
 namespace vexley::test {
 namespace {

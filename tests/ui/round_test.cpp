@@ -2,7 +2,7 @@
 // from the opening of the screen through bets, the deal, the holds, the draw
 // and the pay.
 
-#include "game_fixture.h"
+#include "tests/ui/game_fixture.h"
 
 #include "strategy/strategy_tables.h"
 

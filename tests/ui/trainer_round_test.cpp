@@ -2,8 +2,8 @@
 // Show Mistakes, the advisor's menu choice, and every finished round handed
 // to the trainer.
 
-#include "fake_trainer.h"
-#include "game_fixture.h"
+#include "tests/ui/fake_trainer.h"
+#include "tests/ui/game_fixture.h"
 #include "ui/game/perfect_play.h"
 
 namespace vexley::test {

@@ -6,7 +6,7 @@
 #include "engine/card_text.h"
 #include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
-#include "session_fixture.h"
+#include "tests/session/session_fixture.h"
 #include "ui/game/dialogs/about_box.h"
 #include "ui/game/dialogs/game_help.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"

@@ -2,7 +2,7 @@
 
 #include "engine/game_catalogue.h"
 #include "engine/pay_tables.h"
-#include "test_cards.h"
+#include "tests/engine/test_cards.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menu_fixture.h"
+#include "tests/ui/menu/menu_fixture.h"
 
 #include "resources/builtin_resources.h"
 #include "ui/menu/menu_geometry.h"
