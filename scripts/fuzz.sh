@@ -41,6 +41,10 @@ for target in "${targets[@]}"; do
     max_len=$MAX_LEN
     # A history file is SQLite pages of 4 KB: room for a few of them.
     [ "$target" = fuzz_history ] && max_len=$((MAX_LEN > 65536 ? MAX_LEN : 65536))
+    # Hands are read a line at a time and each line stands alone: a hundred
+    # lines show all there is, and longer inputs (which the coverage counters
+    # reward) only slow the run to a third.
+    [ "$target" = fuzz_card_parser ] && max_len=$((MAX_LEN < 2048 ? MAX_LEN : 2048))
     started=$SECONDS
     # A 16 MB quarantine of freed memory still holds everything one input
     # frees (a use after free is caught) without the default 256 MB being
