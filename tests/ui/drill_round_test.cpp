@@ -57,11 +57,18 @@ class DrillRound : public GameFixture {
 };
 
 TEST_F(DrillRound, ACardLeavesOnlyWhenHeldRightTwiceInARow) {
-    openWithDrill({acesCard()}, true);
+    DrillCard card = acesCard();
+    card.altPayTable = true; // played on the other pay table than the screen's
+    openWithDrill({card}, true);
     EXPECT_TRUE(drillItem().enabled);
     game->ChoosePopupItem(PopupItem::DrillMistakes);
     ASSERT_TRUE(game->Drilling());
     EXPECT_EQ(view->hand(0), "As Ad 9h 8c 3d");
+    game->ChoosePopupItem(PopupItem::HandAnalysis);
+    ASSERT_EQ(view->handAnalyses.size(), 1u);
+    EXPECT_TRUE(view->handAnalyses[0].altPayTable);
+    EXPECT_EQ(view->handAnalyses[0].payTable, payTableFor(0, true));
+    EXPECT_EQ(view->handAnalyses[0].bets, (std::array<std::int32_t, kHandCount>{1, 1, 1}));
     EXPECT_EQ(view->playMode, QStringLiteral("Drill: 1 left"));
     EXPECT_TRUE(drillItem().checked);
 

@@ -40,7 +40,7 @@ void GameController::StartDrill() {
 }
 
 void GameController::dealDrillCard() {
-    const DrillCard& card = drill_->current();
+    const DrillCard card = drill_->current();
     setPopup(false);
     session_.SetDealReady(false);
     session_.PressButton(kDealSlot);
@@ -79,6 +79,12 @@ void GameController::dealDrillCard() {
         paintOval(h);
     }
     SetRoundState(RoundState::Dealt);
+    // The Hand Analysis asks about the card under the pay table it was
+    // played on, as the drill values it.
+    if (dealtRound_) {
+        dealtRound_->altPayTable = card.altPayTable;
+        dealtRound_->payTable = payTableFor(card.gameId, card.altPayTable);
+    }
 }
 
 void GameController::drawDrillRound() {
