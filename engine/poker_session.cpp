@@ -166,11 +166,15 @@ void pokerSession::saveLastRound(std::int32_t totalBet) {
     if (totalBet <= 0) {
         return;
     }
-    settings_.writeInteger(sectionName, lastround::LastBet, totalBet);
+    // One write: a failed save leaves the round saved before it whole, never
+    // the bet of one round with the cards of another.
+    std::vector<ProfileEntry> entries;
+    entries.push_back({std::string(lastround::LastBet), std::to_string(totalBet)});
     for (int i = 0; i < kHandCount; ++i) {
-        settings_.writeString(sectionName, lastDrawnKey(i), joinCards(hands[i]));
+        entries.push_back({lastDrawnKey(i), joinCards(hands[i])});
     }
-    settings_.writeString(sectionName, lastround::LastHeld, joinHeld(held));
+    entries.push_back({std::string(lastround::LastHeld), joinHeld(held)});
+    settings_.writeSection(sectionName, entries);
 }
 
 void pokerSession::saveAltPayTable() {

@@ -52,6 +52,12 @@ void Profile::writeInteger(std::string_view section, std::string_view key, std::
     writeString(section, key, std::to_string(value));
 }
 
+void Profile::writeSection(std::string_view section, std::span<const ProfileEntry> entries) {
+    for (const ProfileEntry& entry : entries) {
+        writeString(section, entry.key, entry.value);
+    }
+}
+
 void Profile::writeBool(std::string_view section, std::string_view key, bool value) {
     writeString(section, key, value ? "1" : "0");
 }

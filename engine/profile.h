@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ class ProfileWriteError : public std::runtime_error {
     std::string path_;
 };
 
+// One key and its value for Profile::writeSection.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
+
 class Profile {
   public:
     // Longest value a read returns, in bytes; longer values are cut.
@@ -41,6 +48,10 @@ class Profile {
     // every other line of the file stays as it was. Throws ProfileWriteError.
     virtual void writeString(std::string_view section, std::string_view key,
                              std::string_view value) = 0;
+
+    // Writes every entry into the section, new keys in the entries' order.
+    // This form writes them one by one; a file writes all of them or none.
+    virtual void writeSection(std::string_view section, std::span<const ProfileEntry> entries);
 
     // Integers: decimal, "$" hex or "0x" hex; anything else gives the default.
     std::int32_t readInteger(std::string_view section, std::string_view key,

@@ -163,10 +163,10 @@ void TCorvishSession::SaveSettings() {
         MaximumBet = menu::MaximumBet.fallback;
     }
     const auto integer = [](const MenuKey& key, std::int32_t value) {
-        return ProfileEntry{key.name, std::to_string(value)};
+        return ProfileEntry{std::string(key.name), std::to_string(value)};
     };
     const auto flag = [](const MenuKey& key, bool value) {
-        return ProfileEntry{key.name, value ? "1" : "0"};
+        return ProfileEntry{std::string(key.name), value ? "1" : "0"};
     };
     // In the order of the keys in a new file.
     const std::array entries{
@@ -179,7 +179,7 @@ void TCorvishSession::SaveSettings() {
         flag(menu::FastCredits, FastCredits),
         flag(menu::AutoHold, AutoHold),
         flag(menu::ShowMistakes, ShowMistakes),
-        ProfileEntry{menu::SchemeName.name, SchemeName().toStdString()},
+        ProfileEntry{std::string(menu::SchemeName.name), SchemeName().toStdString()},
         integer(menu::MaximumBet, MaximumBet),
         flag(menu::Bet1PerHand, Bet1PerHand),
         // The trainer's key comes after the game's own twelve.

@@ -58,7 +58,7 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
 
 void ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
-    const ProfileEntry entry{key, std::string(value)};
+    const ProfileEntry entry{std::string(key), std::string(value)};
     writeSection(section, std::span(&entry, 1));
 }
 

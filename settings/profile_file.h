@@ -15,12 +15,6 @@
 
 namespace vexley {
 
-// One key and its value for ProfileFile::writeSection.
-struct ProfileEntry {
-    std::string_view key;
-    std::string value;
-};
-
 class ProfileFile final : public Profile {
   public:
     // The game's files hold a few kilobytes. A larger file is not read (every
@@ -60,7 +54,7 @@ class ProfileFile final : public Profile {
     // Writes every entry into the section with one replacement of the file:
     // all of them or, when the write fails, none (ProfileWriteError as for
     // writeString). New keys are added in the entries' order.
-    void writeSection(std::string_view section, std::span<const ProfileEntry> entries);
+    void writeSection(std::string_view section, std::span<const ProfileEntry> entries) override;
 
   private:
     std::filesystem::path path_;

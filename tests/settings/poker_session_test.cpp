@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -183,6 +184,59 @@ TEST_F(PokerSessionTest, ClosingWithoutABetWritesOnlyAltPayTable) {
         session.saveLastRound(0);
     }
     EXPECT_EQ(stored(), "[DrawPoker]\nLastBet=7\nAltPayTable=0\n");
+}
+
+// Settings in memory whose n-th single write fails (as a disk that fills up
+// part way through would), and which write a section wholly or not at all, as
+// the settings file does.
+class FailingStore final : public Profile {
+  public:
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const override {
+        const auto found = values.find(std::string(section) + '/' + std::string(key));
+        return found == values.end() ? std::string(defaultValue) : found->second;
+    }
+    void writeString(std::string_view section, std::string_view key,
+                     std::string_view value) override {
+        if (++writes == failingWrite) {
+            throw ProfileWriteError("memory");
+        }
+        values[std::string(section) + '/' + std::string(key)] = std::string(value);
+    }
+    void writeSection(std::string_view section, std::span<const ProfileEntry> entries) override {
+        const auto before = values;
+        try {
+            Profile::writeSection(section, entries);
+        } catch (const ProfileWriteError&) {
+            values = before;
+            throw;
+        }
+    }
+
+    std::map<std::string, std::string> values;
+    int writes = 0;
+    int failingWrite = 0;
+};
+
+TEST_F(PokerSessionTest, ASaveThatFailsPartWayKeepsTheRoundSavedBeforeWhole) {
+    FailingStore store;
+    pokerSession session(store);
+    session.selectGame(game::JacksOrBetter);
+    session.restoreLastRound(); // the royal flush of spades, 45 credits
+    session.saveLastRound(45);
+    const auto saved = store.values;
+
+    session.hands[0].slots[0].card = 0;
+    session.held = HeldFlags::fromBits(0);
+    store.writes = 0;
+    store.failingWrite = 3; // after the bet and the first hand's cards
+    EXPECT_THROW(session.saveLastRound(7), ProfileWriteError);
+    EXPECT_EQ(store.values, saved); // never the new bet with the old cards
+
+    pokerSession again(store);
+    again.selectGame(game::JacksOrBetter);
+    EXPECT_EQ(again.restoreLastRound(), 45);
+    EXPECT_EQ(again.hands[0].cards(), (Cards{39, 51, 11, 23, 35}));
 }
 
 TEST_F(PokerSessionTest, FailedWriteAtCloseReachesTheHandler) {
