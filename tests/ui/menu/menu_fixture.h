@@ -1,10 +1,11 @@
 #pragma once
 
 // A menu window on a session of its own, off screen: a temporary folder with
-// the settings file and the scheme folders, recording pause and sound
-// services, a pretend game launcher and a record of the errors shown.
+// the settings file and the scheme folders, the session tests' recording pause
+// and sound services, a pretend game launcher and a record of the errors shown.
 
 #include "session/corvish_session.h"
+#include "tests/session/session_fixture.h"
 #include "ui/menu/game_launcher.h"
 #include "ui/menu/vexley_menu.h"
 
@@ -21,27 +22,6 @@
 #include <vector>
 
 namespace vexley::test {
-
-class RecordingPause final : public PauseService {
-  public:
-    void pause(int ms) override {
-        pauses.push_back(ms);
-        if (onPause) {
-            onPause(ms);
-        }
-    }
-    bool escapePressed() override { return false; }
-    void processPendingEvents() override {}
-    std::vector<int> pauses;
-    std::function<void(int)> onPause;
-};
-
-class RecordingSound final : public SoundSink {
-  public:
-    void play(const QString& name) override { played << name; }
-    void stop() override { played << QStringLiteral("stop"); }
-    QStringList played;
-};
 
 // Jacks or Better (0) and Bonus Deluxe (2) have screens; `during` is what
 // the player does in the game (the menu is hidden meanwhile).

@@ -68,7 +68,7 @@ TEST_F(MenuTest, ThePickerWrapsAroundBothWaysWithoutASound) {
         QTest::keyClick(&menu(), static_cast<Qt::Key>(keys[i].first), keys[i].second);
         EXPECT_EQ(session().LastGame, expected[i]) << "key " << i;
     }
-    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.events.isEmpty());
     EXPECT_TRUE(launcher.played.empty());
 }
 
@@ -106,7 +106,7 @@ TEST_F(MenuTest, LaunchingAGameHidesTheMenuAndComesBackWithTheCreditsItLeft) {
     EXPECT_EQ(session().CreditBox, menuMeter);
     EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$9.25");
     EXPECT_TRUE(pickerAround(controller().logoBox().image(), 2));
-    EXPECT_EQ(sound.played, QStringList{"Snd12"});
+    EXPECT_EQ(sound.events, QStringList{"Snd12"});
     EXPECT_EQ(pause.pauses, (std::vector<int>{200, 25}));
     EXPECT_TRUE(menu().infoLine()->isVisible());
     EXPECT_EQ(controller().tickCounter(), 0);
@@ -293,15 +293,15 @@ TEST_F(MenuTest, TheAdvisorIsARadioPairOfTheSessionsFlag) {
     EXPECT_FALSE(popupAction("Perfect Play")->isChecked());
     EXPECT_TRUE(popupAction("Perfect Play")->actionGroup() != nullptr);
 
-    sound.played.clear();
+    sound.events.clear();
     choose("Perfect Play");
     EXPECT_TRUE(session().PerfectPlay);
     EXPECT_TRUE(popupAction("Perfect Play")->isChecked());
     EXPECT_FALSE(popupAction("Strategy Table")->isChecked());
-    EXPECT_EQ(sound.played, QStringList{QStringLiteral("Snd5")});
+    EXPECT_EQ(sound.events, QStringList{QStringLiteral("Snd5")});
     choose("Perfect Play"); // already the advisor: nothing, not even the click
     EXPECT_TRUE(session().PerfectPlay);
-    EXPECT_EQ(sound.played.size(), 1);
+    EXPECT_EQ(sound.events.size(), 1);
     choose("Strategy Table");
     EXPECT_FALSE(session().PerfectPlay);
 }
@@ -377,10 +377,10 @@ TEST_F(MenuTest, ASchemeSwitchIsAllOrNothing) {
     EXPECT_EQ(menu().exitPanel()->colour(), QColor(128, 0, 0));
     EXPECT_EQ(menu().banner()->text(), builtInBannerText());
 
-    sound.played.clear();
+    sound.events.clear();
     choose("Green Felt");
     EXPECT_EQ(session().SchemeName(), "Green");
-    EXPECT_EQ(sound.played, QStringList{"Snd5"});
+    EXPECT_EQ(sound.events, QStringList{"Snd5"});
     EXPECT_EQ(menu().exitPanel()->colour(), QColor(0, 255, 0));
     EXPECT_EQ(menu().creditPanel()->bevel(), PanelBevel::None);
     EXPECT_EQ(menu().banner()->text(), "Hello");
@@ -390,9 +390,9 @@ TEST_F(MenuTest, ASchemeSwitchIsAllOrNothing) {
 
     // The current scheme again: the click and nothing else.
     const QImage green = controller().logoBox().image();
-    sound.played.clear();
+    sound.events.clear();
     choose("Green Felt");
-    EXPECT_EQ(sound.played, QStringList{"Snd5"});
+    EXPECT_EQ(sound.events, QStringList{"Snd5"});
     EXPECT_EQ(controller().logoBox().image(), green);
     EXPECT_EQ(errors.size(), 1);
 }
@@ -431,7 +431,7 @@ TEST_F(MenuTest, ExitClosesTheWindow) {
     open();
     QTest::keyClick(&menu(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(menu().isVisible());
-    EXPECT_EQ(sound.played, QStringList{"Snd12"});
+    EXPECT_EQ(sound.events, QStringList{"Snd12"});
 }
 
 TEST(CreditValuePictureTest, ASchemePictureTooSmallForItsCellsLeavesTheRestBlack) {
