@@ -29,10 +29,8 @@ SessionDialogs errorBoxOnly(const Shell::ErrorBox& showError) {
 Shell::Shell(SessionFiles files, ErrorBox showError)
     : showError_(std::move(showError)),
       session_(std::move(files), pause_, sound_, errorBoxOnly(showError_)),
-      trainer_(history_, QDateTime::currentMSecsSinceEpoch()),
-      launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()),
-      about_(session_), statistics_(session_),
-      billsIn_([this] { session_.PlayEffect(effect::Button); }) {
+      trainer_(RoundHistory::defaultPath(), QDateTime::currentMSecsSinceEpoch()),
+      launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()) {
     session_.SetDialogs(sessionDialogs());
     launcher_.setTrainer(&trainer_);
     menu_.controller().setTrainer(&trainer_);
@@ -57,23 +55,48 @@ Shell::~Shell() {
 }
 
 void Shell::show() {
+    // The trainer's windows open over the menu. Once the menu is on screen
+    // the history file is opened; one that had to be set aside or cannot be
+    // written is said once, and the game goes on without it.
+    trainer_.setParentWindow(&menu_);
+    firstFrame_.watch(menu_, [this] {
+        trainer_.openHistory();
+        trainer_.showProblem();
+    });
     menu_.show();
     menu_.raise();
     menu_.activateWindow();
-    // The trainer's windows open over the menu. A history file that had to
-    // be set aside or cannot be written is said once; the game goes on
-    // without it.
-    trainer_.setParentWindow(&menu_);
-    trainer_.showProblem();
+}
+
+TBillsInForm& Shell::billsIn() {
+    if (!billsIn_) {
+        billsIn_ = std::make_unique<TBillsInForm>([this] { session_.PlayEffect(effect::Button); });
+    }
+    return *billsIn_;
+}
+
+TAboutBox& Shell::about() {
+    if (!about_) {
+        about_ = std::make_unique<TAboutBox>(session_);
+    }
+    return *about_;
+}
+
+TTableBuilderForm& Shell::statistics() {
+    if (!statistics_) {
+        statistics_ = std::make_unique<TTableBuilderForm>(session_);
+    }
+    return *statistics_;
 }
 
 SessionDialogs Shell::sessionDialogs() {
     SessionDialogs dialogs;
     dialogs.insertCredits = [this] {
-        return execInFront(billsIn_) == QDialog::Accepted ? billsIn_.amount() : 0;
+        TBillsInForm& bills = billsIn();
+        return execInFront(bills) == QDialog::Accepted ? bills.amount() : 0;
     };
-    dialogs.about = [this] { execInFront(about_); };
-    dialogs.statistics = [this] { execInFront(statistics_); };
+    dialogs.about = [this] { execInFront(about()); };
+    dialogs.statistics = [this] { execInFront(statistics()); };
     dialogs.gameHelp = [this] {
         TGameHelpForm help(session_, QApplication::activeWindow());
         help.exec();

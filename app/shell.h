@@ -1,24 +1,28 @@
 #pragma once
 
+#include "app/first_frame_watch.h"
 #include "app/game_screen_launcher.h"
-#include "history/round_history.h"
 #include "session/corvish_session.h"
-#include "ui/toolkit/qt_pause_service.h"
-#include "ui/toolkit/qt_sound_sink.h"
 #include "ui/game/dialogs/about_box.h"
 #include "ui/game/dialogs/statistics_page.h"
 #include "ui/menu/dialogs/bills_in_form.h"
 #include "ui/menu/vexley_menu.h"
+#include "ui/toolkit/qt_pause_service.h"
+#include "ui/toolkit/qt_sound_sink.h"
 #include "ui/trainer/history_trainer_link.h"
 
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 // Everything that lives from start to exit, made in the order the game
 // needs: the session (which loads the settings, lists the schemes and loads
-// the meters' pictures) before the menu, then the menu, the about box, the
-// statistics page and the insert-credits dialog. The session's dialogs are
+// the meters' pictures) before the menu, then the menu. The about box, the
+// statistics page and the insert-credits dialog are made the first time
+// they open and then live on, and the round history is opened once the
+// menu's first frame is on screen: none of them is seen before that, and
+// the player waits less for the menu. The session's dialogs are
 // wired to these windows. (A game screen makes its strategy table and Hand
 // Analysis dialogs itself, for the game and round it shows.) Closing the menu ends the
 // program; destroying the shell destroys the session last, which writes the
@@ -44,9 +48,9 @@ class Shell {
     TCorvishSession& session() { return session_; }
     TVexleyMenu& menu() { return menu_; }
     GameScreenLauncher& launcher() { return launcher_; }
-    TBillsInForm& billsIn() { return billsIn_; }
-    TAboutBox& about() { return about_; }
-    TTableBuilderForm& statistics() { return statistics_; }
+    TBillsInForm& billsIn();
+    TAboutBox& about();
+    TTableBuilderForm& statistics();
 
   private:
     // Ends the program's loop when the menu window closes (a game screen
@@ -67,16 +71,16 @@ class Shell {
     QtPauseService pause_;
     QtSoundSink sound_;
     TCorvishSession session_;
-    // The round history and the trainer that records every finished round
-    // of this run into it.
-    RoundHistory history_;
+    // The trainer that records every finished round of this run into the
+    // round history.
     HistoryTrainerLink trainer_;
     GameScreenLauncher launcher_;
     TVexleyMenu menu_;
-    TAboutBox about_;
-    TTableBuilderForm statistics_;
-    TBillsInForm billsIn_;
+    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<TTableBuilderForm> statistics_;
+    std::unique_ptr<TBillsInForm> billsIn_;
     QuitWhenClosed quitWhenClosed_;
+    FirstFrameWatch firstFrame_;
 };
 
 } // namespace vexley

@@ -80,6 +80,21 @@ TEST_F(ShellTest, FirstStartShowsTheMenuWithTheDefaults) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ShellTest, TheRoundHistoryOpensOnlyOnceTheMenuIsOnScreen) {
+    // A data folder of this test's own, so the file is surely new.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    const QString history = dir.filePath(QStringLiteral("data/Vexley/history.sqlite"));
+
+    auto shell =
+        std::make_unique<Shell>(files, [this](const QString& message) { errors << message; });
+    EXPECT_FALSE(QFile::exists(history));
+    shell->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&shell->menu()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(history); }, 2000));
+    qputenv("XDG_DATA_HOME", dataHome);
+}
+
 TEST_F(ShellTest, InsertCreditsFromTheMenuWithItsHooksAwayAndExitWritesTheBank) {
     auto shell = start();
     TBillsInForm& bills = shell->billsIn();

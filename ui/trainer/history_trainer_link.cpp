@@ -7,11 +7,18 @@
 
 namespace vexley {
 
-HistoryTrainerLink::HistoryTrainerLink(RoundHistory& history, std::int64_t session)
-    : history_(history), session_(session) {}
+HistoryTrainerLink::HistoryTrainerLink(QString historyPath, std::int64_t session)
+    : historyPath_(std::move(historyPath)), session_(session) {}
+
+RoundHistory& HistoryTrainerLink::history() const {
+    if (!history_) {
+        history_.emplace(historyPath_);
+    }
+    return *history_;
+}
 
 void HistoryTrainerLink::showProblem() {
-    const QString problem = history_.takeProblem();
+    const QString problem = history().takeProblem();
     if (!problem.isEmpty()) {
         QMessageBox::warning(window_, QStringLiteral("Round history"), problem);
     }
@@ -20,12 +27,12 @@ void HistoryTrainerLink::showProblem() {
 void HistoryTrainerLink::roundFinished(RoundRecord round) {
     round.playedAtMs = QDateTime::currentMSecsSinceEpoch();
     round.session = session_;
-    history_.record(round);
+    history().record(round);
     showProblem();
 }
 
 void HistoryTrainerLink::openSessionReport() {
-    SessionReportDialog report(history_, session_, window_);
+    SessionReportDialog report(history(), session_, window_);
     QObject::connect(&report, &SessionReportDialog::mistakeChosen, &report,
                      [this, &report](const RoundRecord& round) {
                          if (mistakeHandler_) {
@@ -36,15 +43,15 @@ void HistoryTrainerLink::openSessionReport() {
 }
 
 std::int64_t HistoryTrainerLink::drillCardCount() const {
-    return history_.drillCardCount();
+    return history().drillCardCount();
 }
 
 std::vector<DrillCard> HistoryTrainerLink::drillCards() const {
-    return history_.drillCards();
+    return history().drillCards();
 }
 
 void HistoryTrainerLink::drillAnswered(const DrillAnswer& answer) {
-    history_.saveDrillAnswer(answer);
+    history().saveDrillAnswer(answer);
     showProblem();
 }
 

@@ -12,13 +12,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace vexley {
 
 class HistoryTrainerLink : public TrainerLink {
   public:
-    // `session` marks this program run's rounds (its start time in ms).
-    HistoryTrainerLink(RoundHistory& history, std::int64_t session);
+    // `session` marks this program run's rounds (its start time in ms). The
+    // history file at `historyPath` is opened by openHistory() or, at the
+    // latest, when it is first needed.
+    HistoryTrainerLink(QString historyPath, std::int64_t session);
+
+    // Opens the history file now if it is not open yet (creating it, or
+    // setting a damaged one aside, as the game does).
+    void openHistory() const { (void)history(); }
 
     // The window the report and messages open over (may be null).
     void setParentWindow(QWidget* window) { window_ = window; }
@@ -38,7 +45,10 @@ class HistoryTrainerLink : public TrainerLink {
     void drillAnswered(const DrillAnswer& answer) override;
 
   private:
-    RoundHistory& history_;
+    RoundHistory& history() const;
+
+    QString historyPath_;
+    mutable std::optional<RoundHistory> history_;
     std::int64_t session_;
     QPointer<QWidget> window_;
     MistakeHandler mistakeHandler_;
