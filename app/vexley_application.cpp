@@ -18,7 +18,13 @@ VexleyApplication::VexleyApplication(int& argc, char** argv) : QApplication(argc
     setDesktopFileName(QStringLiteral("org.vexley.Vexley"));
     ensureBuiltinResources();
     installFontSubstitutions();
-    setWindowIcon(QIcon(builtinIconPath(u"vexley")));
+    // The sizes task bars and window lists draw, named so that none of the
+    // files is read before a window shows it.
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64}) {
+        icon.addFile(builtinIconPath(QStringLiteral("vexley-%1").arg(side)), QSize(side, side));
+    }
+    setWindowIcon(icon);
 }
 
 bool VexleyApplication::notify(QObject* receiver, QEvent* event) {

@@ -77,12 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuiltinIcons, LoadWithTransparency) {
-    for (const char* name : {"vexley", "ok", "cancel", "continue"}) {
-        SCOPED_TRACE(name);
-        const QImage img(builtinIconPath(QString::fromLatin1(name)));
+    struct IconCase {
+        const char* name;
+        int side; // 0: any square
+    };
+    for (const IconCase icon :
+         {IconCase{"vexley-16", 16}, IconCase{"vexley-32", 32}, IconCase{"vexley-48", 48},
+          IconCase{"vexley-64", 64}, IconCase{"ok", 0}, IconCase{"cancel", 0},
+          IconCase{"continue", 0}}) {
+        SCOPED_TRACE(icon.name);
+        const QImage img(builtinIconPath(QString::fromLatin1(icon.name)));
         ASSERT_FALSE(img.isNull());
         EXPECT_TRUE(img.hasAlphaChannel());
         EXPECT_EQ(img.width(), img.height());
+        if (icon.side != 0) {
+            EXPECT_EQ(img.width(), icon.side); // the size the window icon names
+        }
     }
 }
 
@@ -285,10 +295,9 @@ TEST(FontSubstitutions, DesignFacesResolveToInstalledFonts) {
         const char* asked;
         const char* expected;
     };
-    for (const Case c :
-         {Case{"Arial", "Liberation Sans"}, Case{"Arial Black", "Lato"},
-          Case{"Arial Rounded MT Bold", "Comfortaa"}, Case{"Readout", "DSEG7 Classic"},
-          Case{"Terminal", "Liberation Mono"}}) {
+    for (const Case c : {Case{"Arial", "Liberation Sans"}, Case{"Arial Black", "Lato"},
+                         Case{"Arial Rounded MT Bold", "Comfortaa"},
+                         Case{"Readout", "DSEG7 Classic"}, Case{"Terminal", "Liberation Mono"}}) {
         SCOPED_TRACE(c.asked);
         QFont font(QString::fromLatin1(c.asked));
         font.setPixelSize(16);
