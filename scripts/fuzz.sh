@@ -45,6 +45,13 @@ for target in "${targets[@]}"; do
     # lines show all there is, and longer inputs (which the coverage counters
     # reward) only slow the run to a third.
     [ "$target" = fuzz_card_parser ] && max_len=$((MAX_LEN < 2048 ? MAX_LEN : 2048))
+    # The memory limit: every other harness has libFuzzer's watch on the
+    # whole process (a thread that looks every second). The history harness
+    # opens SQLite's shared-memory file for every input, and each unmapping
+    # stops that thread's processor as well: watched that way it runs at half
+    # the speed. It keeps the same limit on any one allocation instead.
+    limits=-rss_limit_mb=2048
+    [ "$target" = fuzz_history ] && limits="-rss_limit_mb=0 -malloc_limit_mb=2048"
     started=$SECONDS
     # A 16 MB quarantine of freed memory still holds everything one input
     # frees (a use after free is caught) without the default 256 MB being
@@ -52,7 +59,7 @@ for target in "${targets[@]}"; do
     # to four times as fast.
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16} \
         "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$max_len" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 $RUNS \
+        -timeout=10 $limits -print_final_stats=1 $RUNS \
         -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
         "$work" "fuzz/corpus/$target" > "$log" 2>&1
     status=$?
