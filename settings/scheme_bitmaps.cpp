@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <cstdint>
 
@@ -88,7 +89,30 @@ QString builtInBitmapPath(const QString& resourceName) {
     return QStringLiteral(":/bitmaps/%1.bmp").arg(resourceName);
 }
 
+namespace {
+
+// A built-in picture's bytes where the program holds them, without a copy
+// (the resources are stored unpacked); empty for a file on disk.
+QByteArray builtInBytes(const QString& path) {
+    if (!path.startsWith(QLatin1Char(':'))) {
+        return {};
+    }
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
+QImage decodeBitmap(const QString& path, const QByteArray& bytes);
+
+} // namespace
+
 QImage readBitmapFile(const QString& path) {
+    if (const QByteArray bytes = builtInBytes(path); !bytes.isEmpty()) {
+        return decodeBitmap(path, bytes);
+    }
     // A pipe would block the game at open and a device such as /dev/zero
     // never ends: only a plain file (or a link to one) is read.
     if (!QFileInfo(path).isFile()) {
@@ -109,6 +133,12 @@ QImage readBitmapFile(const QString& path) {
     if (bytes.size() > kLargestFile) {
         throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
     }
+    return decodeBitmap(path, bytes);
+}
+
+namespace {
+
+QImage decodeBitmap(const QString& path, const QByteArray& bytes) {
     if (const QString fault = bmpLayoutFault(bytes); !fault.isEmpty()) {
         throw SchemeBitmapError(path, fault);
     }
@@ -139,6 +169,8 @@ QImage readBitmapFile(const QString& path) {
     }
     return image;
 }
+
+} // namespace
 
 QImage loadBuiltInBitmap(const QString& resourceName) {
     return readBitmapFile(builtInBitmapPath(resourceName));
