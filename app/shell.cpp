@@ -56,10 +56,12 @@ Shell::~Shell() {
 
 void Shell::show() {
     // The trainer's windows open over the menu. Once the menu is on screen
-    // the history file is opened; one that had to be set aside or cannot be
-    // written is said once, and the game goes on without it.
+    // the sound module is loaded and the history file is opened; a history
+    // that had to be set aside or cannot be written is said once, and the
+    // game goes on without it.
     trainer_.setParentWindow(&menu_);
     firstFrame_.watch(menu_, [this] {
+        sound_.load();
         trainer_.openHistory();
         trainer_.showProblem();
     });

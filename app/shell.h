@@ -7,8 +7,8 @@
 #include "ui/game/dialogs/statistics_page.h"
 #include "ui/menu/dialogs/bills_in_form.h"
 #include "ui/menu/vexley_menu.h"
+#include "ui/toolkit/module_sound_sink.h"
 #include "ui/toolkit/qt_pause_service.h"
-#include "ui/toolkit/qt_sound_sink.h"
 #include "ui/trainer/history_trainer_link.h"
 
 #include <QObject>
@@ -20,9 +20,9 @@
 // needs: the session (which loads the settings, lists the schemes and loads
 // the meters' pictures) before the menu, then the menu. The about box, the
 // statistics page and the insert-credits dialog are made the first time
-// they open and then live on, and the round history is opened once the
-// menu's first frame is on screen: none of them is seen before that, and
-// the player waits less for the menu. The session's dialogs are
+// they open and then live on, and the sound module is loaded and the round
+// history opened once the menu's first frame is on screen: none of them is
+// seen or heard before that, and the player waits less for the menu. The session's dialogs are
 // wired to these windows. (A game screen makes its strategy table and Hand
 // Analysis dialogs itself, for the game and round it shows.) Closing the menu ends the
 // program; destroying the shell destroys the session last, which writes the
@@ -69,7 +69,7 @@ class Shell {
 
     ErrorBox showError_;
     QtPauseService pause_;
-    QtSoundSink sound_;
+    ModuleSoundSink sound_;
     TCorvishSession session_;
     // The trainer that records every finished round of this run into the
     // round history.

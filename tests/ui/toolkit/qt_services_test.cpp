@@ -1,9 +1,10 @@
-// The Qt pause and sound services and the paint box widget, without a
-// display or an audio device.
+// The Qt pause and sound services, the sound module's loading and the paint
+// box widget, without a display or an audio device.
 
+#include "ui/sound/qt_sound_sink.h"
+#include "ui/toolkit/module_sound_sink.h"
 #include "ui/toolkit/paint_box_widget.h"
 #include "ui/toolkit/qt_pause_service.h"
-#include "ui/toolkit/qt_sound_sink.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -84,6 +85,35 @@ TEST(QtSound, ANewSoundCutsOffThePlayingOne) {
     pause.pause(20);
     sink.play(QStringLiteral("First"));
     EXPECT_FALSE(sink.isPlaying(QStringLiteral("Missing")));
+}
+
+TEST(ModuleSound, TheFirstSoundLoadsTheModuleFromBesideTheProgram) {
+    ModuleSoundSink sink;
+    EXPECT_FALSE(sink.isLoaded());
+    sink.play(QStringLiteral("Snd1"));
+    EXPECT_TRUE(sink.isLoaded()) << sink.loadError().toStdString();
+    EXPECT_TRUE(sink.loadError().isEmpty());
+    sink.stop();
+}
+
+TEST(ModuleSound, WithoutAUsableModuleTheGameIsSilentAndSaysWhere) {
+    QTemporaryDir empty;
+    QTemporaryDir impostor;
+    QFile notALibrary(impostor.filePath(QStringLiteral("vexley-sound.so")));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("not a shared library");
+    notALibrary.close();
+
+    ModuleSoundSink sink({empty.path(), impostor.path()});
+    sink.play(QStringLiteral("Snd1"));
+    sink.stop();
+    EXPECT_FALSE(sink.isLoaded());
+    EXPECT_TRUE(
+        sink.loadError().contains(empty.path() + QStringLiteral("/vexley-sound.so: not found")))
+        << sink.loadError().toStdString();
+    EXPECT_TRUE(sink.loadError().contains(notALibrary.fileName()))
+        << sink.loadError().toStdString();
+    EXPECT_FALSE(sink.load());
 }
 
 TEST(PaintBoxWidgetShows, TheBoxPicture) {

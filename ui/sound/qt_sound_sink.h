@@ -19,7 +19,7 @@ namespace vexley {
 class QtSoundSink final : public SoundSink {
   public:
     // `urlPrefix` + name + ".wav" locates each sound; the built-in sounds live
-    // under "qrc:/sounds/".
+    // under "qrc:/sounds/" once the program has registered its resources.
     explicit QtSoundSink(QString urlPrefix = QStringLiteral("qrc:/sounds/"));
     ~QtSoundSink() override;
     QtSoundSink(const QtSoundSink&) = delete;

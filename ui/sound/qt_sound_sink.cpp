@@ -1,6 +1,4 @@
-#include "ui/toolkit/qt_sound_sink.h"
-
-#include "resources/builtin_resources.h"
+#include "ui/sound/qt_sound_sink.h"
 
 #include <QSoundEffect>
 #include <QStringList>
@@ -8,9 +6,7 @@
 
 namespace vexley {
 
-QtSoundSink::QtSoundSink(QString urlPrefix) : urlPrefix_(std::move(urlPrefix)) {
-    ensureBuiltinResources();
-}
+QtSoundSink::QtSoundSink(QString urlPrefix) : urlPrefix_(std::move(urlPrefix)) {}
 
 QtSoundSink::~QtSoundSink() {
     stop();
