@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev ccache
   desktop-file-utils appstream
   fonts-liberation2 fonts-dseg fonts-lato fonts-comfortaa
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game's start-up and a game screen's opening in an X server of
 # its own (Xvfb), with public tools only:
-#   - from the command to the menu window shown (xdotool's window search),
+#   - from the command to the menu window shown: the moment the X server maps
+#     it, as xev reports it (event-driven: a window search repeated every few
+#     milliseconds would take the processor from the game it is timing),
 #     and the processor time the game had used by then (/proc: on a busy
 #     machine the wall-clock time also counts the other programs' turns),
 #   - the resident memory at that moment and at exit (/proc and /usr/bin/time -v),
@@ -19,7 +21,7 @@ default=$root/build-run/bin/vexley
 program=$(realpath "${1:-$default}")
 runs=${2:-5}
 [ -x "$program" ] || { echo "no game at $program: run 'make run' first or name the program" >&2; exit 2; }
-for tool in Xvfb xdotool /usr/bin/time; do
+for tool in Xvfb xdotool xev stdbuf /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
 done
 
@@ -28,16 +30,27 @@ exec 7< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.lo
 read -r _ xpid <&7
 read -r display <&7
 export DISPLAY=":$display"
-trap 'kill "$xpid" 2>/dev/null || true; exec 7<&-; rm -rf "$work"' EXIT
+trap 'kill "$xpid" 2>/dev/null || true; exec 7<&- 8<&-; rm -rf "$work"' EXIT
 
-now() { date +%s.%N; }
-# Waits until a shown window's title matches $1; prints its id.
+now() { echo "$EPOCHREALTIME"; }
+# The server's reports on its top-level windows as they are created and shown.
+exec 8< <(exec stdbuf -oL xev -root -event substructure 2>/dev/null)
+# Forgets the reports that came before.
+drain() {
+    local line
+    while IFS= read -r -t 0.2 line <&8; do :; done
+}
+# Waits until a window whose title matches $1 is shown; prints the moment it
+# was and the window's id.
 await() {
-    local found
-    for _ in $(seq 1 2000); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.005
+    local line seen id
+    while IFS= read -r -t 20 line <&8; do
+        [[ $line == MapNotify* ]] || continue
+        seen=$(now)
+        IFS= read -r -t 5 line <&8 || return 1
+        id=${line##*window }
+        id=${id%%,*}
+        [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $1 ]] && { echo "$seen $id"; return 0; }
     done
     return 1
 }
@@ -47,27 +60,27 @@ printf '%-4s %10s %14s %10s %10s %14s\n' run "menu (ms)" "menu CPU (ms)" "RSS (M
 for run in $(seq 1 "$runs"); do
     home="$work/home$run"
     mkdir -p "$home/config" "$home/cwd"
+    drain
     start=$(now)
     (cd "$home/cwd" && HOME="$home" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=xcb \
         exec /usr/bin/time -v -o "$home/time.txt" "$program" >"$home/program.log" 2>&1) &
     runner=$!
-    menu=$(await '^Vexley$')
-    shown=$(now)
+    read -r shown menu < <(await '^Vexley$')
     pid=$(pgrep -P "$runner" | head -n 1 || true)
     rss=$(awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || echo "?")
     ticks=$(getconf CLK_TCK)
     cpu=$(awk -v t="$ticks" '{ printf "%.0f", ($14 + $15) * 1000 / t }' "/proc/$pid/stat" 2>/dev/null || echo "?")
     sleep 1
     xdotool windowfocus "$menu"
+    drain
     entered=$(now)
     xdotool key Return
-    game=$(await 'Jacks or Better')
-    opened=$(now)
+    read -r opened game < <(await 'Jacks or Better')
     sleep 0.5
     xdotool windowfocus "$game"
     xdotool key x
-    sleep 1
-    menu=$(await '^Vexley$')
+    read -r _ menu < <(await '^Vexley$')
+    sleep 0.5
     xdotool windowfocus "$menu"
     xdotool key ctrl+x
     wait "$runner" || true
