@@ -2,7 +2,9 @@
 # Runs every libFuzzer harness of build-fuzz/bin for FUZZ_SECONDS seconds each
 # (default 60; with FUZZ_RUNS, until that many executions, or that time when
 # FUZZ_SECONDS is given too),
-# starting from the committed seeds in fuzz/corpus/<target>.
+# starting from the committed seeds in fuzz/corpus/<target>. FUZZ_WORKERS
+# (default 1) runs that many processes on one shared corpus (libFuzzer's
+# fork mode); the executions counted are all of theirs.
 # New inputs found go to build-fuzz/corpus/<target>, crashes to
 # build-fuzz/artifacts/. Prints each harness's executions and rate; exits
 # non-zero when any harness fails.
@@ -21,6 +23,9 @@ fi
 # Longest input tried: large enough for a small picture with its headers.
 MAX_LEN=${FUZZ_MAX_LEN:-16384}
 RUNS=${FUZZ_RUNS:+-runs=$FUZZ_RUNS}
+WORKERS=${FUZZ_WORKERS:-1}
+FORK=
+[ "$WORKERS" -gt 1 ] && FORK=-fork=$WORKERS
 
 if [ $# -gt 0 ]; then
     targets=("$@")
@@ -56,15 +61,25 @@ for target in "${targets[@]}"; do
     # A 16 MB quarantine of freed memory still holds everything one input
     # frees (a use after free is caught) without the default 256 MB being
     # recycled through page faults: the file and database harnesses run two
-    # to four times as fast.
-    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=16} \
+    # to four times as fast. SQLite claims and frees its page cache and
+    # connection memory afresh for every database it opens, twice an input:
+    # the history harness keeps 4 MB, which still catches a use soon after
+    # a free and runs a fifth faster (20,000 inputs in 18 s against 22 s).
+    quarantine=16
+    [ "$target" = fuzz_history ] && quarantine=4
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1:quarantine_size_mb=$quarantine} \
         "$BUILD_DIR/bin/$target" -max_total_time="$SECONDS_EACH" -max_len="$max_len" \
-        -timeout=10 $limits -print_final_stats=1 $RUNS \
+        -timeout=10 $limits -print_final_stats=1 $RUNS $FORK \
         -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
         "$work" "fuzz/corpus/$target" > "$log" 2>&1
     status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+    if [ -n "$FORK" ]; then
+        # Fork mode prints the workers' total in its last status line.
+        runs=$(sed -n 's/^#\([0-9]*\): .*/\1/p' "$log" | tail -1)
+        rate=$(awk -v n="${runs:-0}" -v s="$((SECONDS - started))" 'BEGIN { if (s > 0) printf "%d", n / s }')
+    fi
     result=ok
     if [ $status -ne 0 ]; then
         result="FAILED (see $log)"
