@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -87,12 +88,29 @@ TEST(QtSound, ANewSoundCutsOffThePlayingOne) {
     EXPECT_FALSE(sink.isPlaying(QStringLiteral("Missing")));
 }
 
+// The threads this process runs now.
+int threadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
 TEST(ModuleSound, TheFirstSoundLoadsTheModuleFromBesideTheProgram) {
+    const int threadsBefore = threadCount();
     ModuleSoundSink sink;
     EXPECT_FALSE(sink.isLoaded());
     sink.play(QStringLiteral("Snd1"));
     EXPECT_TRUE(sink.isLoaded()) << sink.loadError().toStdString();
     EXPECT_TRUE(sink.loadError().isEmpty());
+
+    // Qt reads the sound on a loading thread of its own, which ends once the
+    // sound is in memory. Let it finish before the test ends: a process that
+    // exits in the middle of that read leaves the reader's objects behind,
+    // and the leak checker counts them against this test.
+    QtPauseService pause;
+    for (int waited = 0; waited < 5000 && threadCount() > threadsBefore; waited += 10) {
+        pause.pause(10);
+    }
     sink.stop();
 }
 
