@@ -12,7 +12,7 @@ namespace vexley {
 
 namespace {
 
-constexpr char kModuleFile[] = "vexley-sound.so";
+constexpr char kModuleFile[] = VEXLEY_SOUND_MODULE_FILE;
 
 } // namespace
 
