@@ -22,11 +22,11 @@
 // statistics page and the insert-credits dialog are made the first time
 // they open and then live on, and the sound module is loaded and the round
 // history opened once the menu's first frame is on screen: none of them is
-// seen or heard before that, and the player waits less for the menu. The session's dialogs are
-// wired to these windows. (A game screen makes its strategy table and Hand
-// Analysis dialogs itself, for the game and round it shows.) Closing the menu ends the
-// program; destroying the shell destroys the session last, which writes the
-// settings.
+// seen or heard before that, and the player waits less for the menu. The
+// session's dialogs are wired to these windows. (A game screen makes its
+// strategy table and Hand Analysis dialogs itself, for the game and round it
+// shows.) Closing the menu ends the program; destroying the shell destroys
+// the session last, which writes the settings.
 
 namespace vexley {
 

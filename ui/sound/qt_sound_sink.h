@@ -18,9 +18,9 @@ namespace vexley {
 
 class QtSoundSink final : public SoundSink {
   public:
-    // `urlPrefix` + name + ".wav" locates each sound; the built-in sounds live
-    // under "qrc:/sounds/" once the program has registered its resources.
-    explicit QtSoundSink(QString urlPrefix = QStringLiteral("qrc:/sounds/"));
+    // `urlPrefix` + name + ".wav" locates each sound. The game passes the
+    // built-in sounds' prefix (see ModuleSoundSink).
+    explicit QtSoundSink(QString urlPrefix);
     ~QtSoundSink() override;
     QtSoundSink(const QtSoundSink&) = delete;
     QtSoundSink& operator=(const QtSoundSink&) = delete;
