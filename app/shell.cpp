@@ -32,6 +32,9 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
       trainer_(RoundHistory::defaultPath(), QDateTime::currentMSecsSinceEpoch()),
       launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()) {
     session_.SetDialogs(sessionDialogs());
+    // Rounds a killed run kept for the history count only if its bank was
+    // written after them.
+    trainer_.setSettledRounds(session_.RoundsPlayed);
     launcher_.setTrainer(&trainer_);
     menu_.controller().setTrainer(&trainer_);
     // A mistake chosen in the session report opens its Hand Analysis over
@@ -56,9 +59,10 @@ Shell::~Shell() {
 
 void Shell::show() {
     // The trainer's windows open over the menu. Once the menu is on screen
-    // the sound module is loaded and the history file is opened; a history
-    // that had to be set aside or cannot be written is said once, and the
-    // game goes on without it.
+    // the sound module is loaded and the history file is opened (storing
+    // the rounds an earlier run left waiting); a history that had to be set
+    // aside, is locked or cannot be written is said once, and the game goes
+    // on without it.
     trainer_.setParentWindow(&menu_);
     firstFrame_.watch(menu_, [this] {
         sound_.load();

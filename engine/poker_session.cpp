@@ -168,13 +168,21 @@ void pokerSession::saveLastRound(std::int32_t totalBet) {
     }
     // One write: a failed save leaves the round saved before it whole, never
     // the bet of one round with the cards of another.
-    std::vector<ProfileEntry> entries;
+    ProfileSection section = lastRoundSection(totalBet);
+    section.entries.pop_back(); // AltPayTable is written at the end
+    settings_.writeSection(sectionName, section.entries);
+}
+
+ProfileSection pokerSession::lastRoundSection(std::int32_t totalBet) const {
+    ProfileSection section{sectionName, {}};
+    std::vector<ProfileEntry>& entries = section.entries;
     entries.push_back({std::string(lastround::LastBet), std::to_string(totalBet)});
     for (int i = 0; i < kHandCount; ++i) {
         entries.push_back({lastDrawnKey(i), joinCards(hands[i])});
     }
     entries.push_back({std::string(lastround::LastHeld), joinHeld(held)});
-    settings_.writeSection(sectionName, entries);
+    entries.push_back({std::string(lastround::AltPayTable), altPayTable ? "1" : "0"});
+    return section;
 }
 
 void pokerSession::saveAltPayTable() {

@@ -72,6 +72,11 @@ class pokerSession {
     // ProfileWriteError; the keys after a failed one are not written.
     void saveLastRound(std::int32_t totalBet);
 
+    // The game's section as a finished round leaves it: LastBet,
+    // LastDrawn1..3, LastHeld and AltPayTable, for a write that puts the
+    // bank beside them.
+    ProfileSection lastRoundSection(std::int32_t totalBet) const;
+
     // Writes AltPayTable now (throws ProfileWriteError), so that the
     // destructor does not write it again. A screen that calls it closes
     // with saveLastRound first, so AltPayTable stays the last key written.

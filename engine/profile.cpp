@@ -58,6 +58,12 @@ void Profile::writeSection(std::string_view section, std::span<const ProfileEntr
     }
 }
 
+void Profile::writeSections(std::span<const ProfileSection> sections) {
+    for (const ProfileSection& section : sections) {
+        writeSection(section.name, section.entries);
+    }
+}
+
 void Profile::writeBool(std::string_view section, std::string_view key, bool value) {
     writeString(section, key, value ? "1" : "0");
 }

@@ -32,6 +32,12 @@ struct ProfileEntry {
     std::string value;
 };
 
+// A section and the entries to write into it, for Profile::writeSections.
+struct ProfileSection {
+    std::string name;
+    std::vector<ProfileEntry> entries;
+};
+
 class Profile {
   public:
     // Longest value a read returns, in bytes; longer values are cut.
@@ -52,6 +58,11 @@ class Profile {
     // Writes every entry into the section, new keys in the entries' order.
     // This form writes them one by one; a file writes all of them or none.
     virtual void writeSection(std::string_view section, std::span<const ProfileEntry> entries);
+
+    // Writes several sections; a file writes all of them in one replacement
+    // or none, so that the bank and the round it follows from never part.
+    // This form writes them section by section.
+    virtual void writeSections(std::span<const ProfileSection> sections);
 
     // Integers: decimal, "$" hex or "0x" hex; anything else gives the default.
     std::int32_t readInteger(std::string_view section, std::string_view key,

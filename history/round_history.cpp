@@ -24,9 +24,23 @@ namespace {
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
+// And for a file another connection holds locked.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+
 bool isDamage(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xFF;
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+bool isLock(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+QString lockedMessage() {
+    return QStringLiteral("The round history is locked by another program; rounds are kept and "
+                          "will be written when it is free");
 }
 
 QString cardsText(const std::array<Card, kHandSize>& cards) {
@@ -125,9 +139,22 @@ RoundHistory::RoundHistory(const QString& path, Access access)
 }
 
 RoundHistory::~RoundHistory() {
+    closeFile();
+}
+
+void RoundHistory::closeFile() {
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connection_);
+}
+
+// Remembers whether a failure came from another program's lock, and says so.
+bool RoundHistory::noteLock(const QSqlError& error) {
+    locked_ = isLock(error);
+    if (locked_) {
+        problem_ = lockedMessage();
+    }
+    return locked_;
 }
 
 bool RoundHistory::openFile() {
@@ -142,6 +169,8 @@ bool RoundHistory::openFile() {
     db_.setDatabaseName(path_);
     if (access_ == Access::ReadOnly) {
         db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    } else {
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!db_.open()) {
         problem_ = QStringLiteral("The round history %1 cannot be opened (%2); rounds are not "
@@ -160,7 +189,11 @@ bool RoundHistory::prepare() {
     // every page and finds a damaged or cut-off one.
     damaged_ = false;
     QString damage;
+    locked_ = false;
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        if (noteLock(query.lastError())) {
+            return false;
+        }
         if (!isDamage(query.lastError())) {
             problem_ = QStringLiteral("The round history %1 cannot be used (%2); rounds are not "
                                       "recorded.")
@@ -204,6 +237,7 @@ bool RoundHistory::prepare() {
         !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) ||
         !history_schema::upgrade(db_, version, error)) {
         problem_ = error.isEmpty() ? query.lastError().text() : error;
+        noteLock(error.isEmpty() ? query.lastError() : db_.lastError());
         return false;
     }
     return true;
@@ -288,31 +322,53 @@ QSqlError RoundHistory::insertRound(RoundRecord& round) {
     return {};
 }
 
-bool RoundHistory::record(RoundRecord& round) {
-    if (!open_ || access_ == Access::ReadOnly) {
-        return false;
+RoundHistory::StoreResult RoundHistory::store(RoundRecord& round) {
+    if (access_ == Access::ReadOnly) {
+        return StoreResult::Failed;
+    }
+    if (!open_ && locked_) {
+        closeFile();
+        open_ = openFile() && prepare();
+    }
+    if (!open_) {
+        return locked_ ? StoreResult::Locked : StoreResult::Failed;
     }
     QSqlError error = insertRound(round);
     if (!error.isValid()) {
-        return true;
+        locked_ = false;
+        return StoreResult::Stored;
+    }
+    if (noteLock(error)) {
+        return StoreResult::Locked;
     }
     if (!isDamage(error)) {
         problem_ = QStringLiteral("The round could not be recorded: ") + error.text();
-        return false;
+        return StoreResult::Failed;
     }
     // A file damaged while the game runs is set aside like one found damaged
     // at the start, and the round goes into the new history.
     open_ = setAside(error.databaseText()) && openFile() && prepare();
     if (!open_) {
-        return false;
+        return StoreResult::Failed;
     }
     const QString moved = problem_;
     error = insertRound(round);
     if (error.isValid()) {
         problem_ = moved + QStringLiteral(" The round could not be recorded: ") + error.text();
+        return StoreResult::Failed;
+    }
+    return StoreResult::Stored;
+}
+
+bool RoundHistory::contains(std::int64_t session, std::int64_t playedAtMs) const {
+    if (!open_) {
         return false;
     }
-    return true;
+    QSqlQuery query(db_);
+    query.prepare(QStringLiteral("SELECT 1 FROM rounds WHERE session = ? AND played_at = ?"));
+    query.addBindValue(qint64{session});
+    query.addBindValue(qint64{playedAtMs});
+    return query.exec() && query.next();
 }
 
 QString RoundHistory::takeProblem() {

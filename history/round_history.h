@@ -40,6 +40,8 @@ class RoundHistory {
     static QString defaultPath();
 
     bool isOpen() const { return open_; }
+    // Another program held the file locked at the last try.
+    bool isLocked() const { return locked_; }
     // The last check found the file damaged or not a database (the game
     // sets such a file aside; a reader only reports it).
     bool isDamaged() const { return damaged_; }
@@ -49,11 +51,27 @@ class RoundHistory {
     // problem(), which is then cleared: a message is shown once.
     QString takeProblem();
 
+    // How long a write waits for another program that holds the file
+    // locked before it gives up, in milliseconds: short, so that a locked
+    // history never holds up the game.
+    static constexpr int kBusyTimeoutMs = 50;
+
+    enum class StoreResult {
+        Stored,
+        Locked, // another program holds the file; the round may be stored later
+        Failed, // problem() says why
+    };
+
     // Stores a finished round in one transaction and gives it its number;
     // a costly hold also becomes a drill card. A file found damaged is set
-    // aside and the round stored in a new one (problem() says so). False
-    // when the round could not be stored (problem() says why).
-    bool record(RoundRecord& round);
+    // aside and the round stored in a new one (problem() says so). A file
+    // that was locked when it was opened is opened again first.
+    StoreResult store(RoundRecord& round);
+    // store() == Stored.
+    bool record(RoundRecord& round) { return store(round) == StoreResult::Stored; }
+
+    // A round of this session played at this time is stored already.
+    bool contains(std::int64_t session, std::int64_t playedAtMs) const;
 
     // Every round, oldest first; only those of `session` when given.
     std::vector<RoundRecord> rounds(std::optional<std::int64_t> session = std::nullopt) const;
@@ -75,6 +93,8 @@ class RoundHistory {
 
   private:
     bool openFile();
+    void closeFile();
+    bool noteLock(const QSqlError& error);
     bool prepare();
     bool setAside(const QString& reason);
     QSqlError insertRound(RoundRecord& round); // invalid when stored
@@ -86,6 +106,7 @@ class RoundHistory {
     QSqlDatabase db_;
     bool open_ = false;
     bool damaged_ = false; // the last check found the file damaged or not a database
+    bool locked_ = false;  // another program held the file when it was last opened
     QString damageReason_;
     QString problem_;
 };

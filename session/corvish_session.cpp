@@ -82,9 +82,12 @@ int creditsPerDollar(int creditValue) {
 
 TCorvishSession::TCorvishSession(SessionFiles files, PauseService& pause, SoundSink& sound,
                                  SessionDialogs dialogs)
-    : Cells(makeCells(0, 0)), files_(std::move(files)), pause_(pause), sound_(sound),
-      schemes_(files_.schemesFolder), dialogs_(std::move(dialogs)) {
+    : Cells(makeCells(0, 0)), files_(std::move(files)), settings_(files_.settingsFile),
+      pause_(pause), sound_(sound), schemes_(files_.schemesFolder), dialogs_(std::move(dialogs)) {
     ensureBuiltinResources();
+    if (const std::string problem = settings_.prepare(); !problem.empty()) {
+        showError(QString::fromStdString(problem));
+    }
     LoadSettings();
     ScanSchemes();
     const int index = schemes_.adoptSavedName(savedSchemeName_);
@@ -108,17 +111,15 @@ TCorvishSession::~TCorvishSession() {
     detach(WinBox);
     detach(ButtonBox);
     detach(PayoffBox);
-    try {
-        SaveSettings();
-    } catch (const std::exception& error) {
-        showError(QString::fromStdString(error.what()));
-    }
+    // A round still on the table when the session ends is void.
+    VoidRound();
+    WriteSettings();
 }
 
 // --- Settings -------------------------------------------------------------
 
 void TCorvishSession::LoadSettings() {
-    const ProfileFile file(files_.settingsFile);
+    const Profile& file = settings_;
     const auto integer = [&](const MenuKey& key) {
         return file.readInteger(menu::Section, key.name, key.fallback);
     };
@@ -144,6 +145,7 @@ void TCorvishSession::LoadSettings() {
         file.readString(menu::Section, menu::SchemeName.name, menu::SchemeName.fallbackText));
     MaximumBet = integer(menu::MaximumBet);
     Bet1PerHand = flag(menu::Bet1PerHand);
+    RoundsPlayed = menu::RoundsPlayed.valid(integer(menu::RoundsPlayed));
 }
 
 void TCorvishSession::ValidateSettings() {
@@ -162,6 +164,18 @@ void TCorvishSession::SaveSettings() {
     if (MaximumBet == 0) {
         MaximumBet = menu::MaximumBet.fallback;
     }
+    settings_.writeSection(menu::Section, MenuEntries());
+}
+
+void TCorvishSession::WriteSettings() {
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        showError(QString::fromStdString(error.what()));
+    }
+}
+
+std::vector<ProfileEntry> TCorvishSession::MenuEntries() const {
     const auto integer = [](const MenuKey& key, std::int32_t value) {
         return ProfileEntry{std::string(key.name), std::to_string(value)};
     };
@@ -169,8 +183,8 @@ void TCorvishSession::SaveSettings() {
         return ProfileEntry{std::string(key.name), value ? "1" : "0"};
     };
     // In the order of the keys in a new file.
-    const std::array entries{
-        integer(menu::Credits, Credits),
+    return {
+        integer(menu::Credits, BankOfRecord()),
         integer(menu::WhichSpeed, WhichSpeed),
         integer(menu::CreditValue, CreditValue),
         integer(menu::LastGame, LastGame),
@@ -180,12 +194,12 @@ void TCorvishSession::SaveSettings() {
         flag(menu::AutoHold, AutoHold),
         flag(menu::ShowMistakes, ShowMistakes),
         ProfileEntry{std::string(menu::SchemeName.name), SchemeName().toStdString()},
-        integer(menu::MaximumBet, MaximumBet),
+        integer(menu::MaximumBet, MaximumBet == 0 ? menu::MaximumBet.fallback : MaximumBet),
         flag(menu::Bet1PerHand, Bet1PerHand),
         // The trainer's key comes after the game's own twelve.
         flag(menu::PerfectPlay, PerfectPlay),
+        integer(menu::RoundsPlayed, RoundsPlayed),
     };
-    ProfileFile(files_.settingsFile).writeSection(menu::Section, entries);
 }
 
 // --- Schemes --------------------------------------------------------------
@@ -215,6 +229,7 @@ bool TCorvishSession::SelectScheme(int index) {
     }
     recolourDigits();
     PaintCreditMeter();
+    WriteSettings();
     return true;
 }
 
@@ -417,6 +432,7 @@ void TCorvishSession::setWhichSpeed(int speed) {
 void TCorvishSession::NextSpeed() {
     const int current = menu::WhichSpeed.valid(WhichSpeed);
     setWhichSpeed((current + 1) % kDealSpeeds);
+    WriteSettings();
     PressButton(kSpeedSlot);
 }
 
@@ -442,10 +458,12 @@ void TCorvishSession::SetDealReady(bool ready) {
 void TCorvishSession::SetPlayMode(PlayMode mode) {
     AutoHold = mode == PlayMode::AutoHold;
     ShowMistakes = mode == PlayMode::ShowMistakes;
+    WriteSettings();
 }
 
 void TCorvishSession::SetPerfectPlay(bool on) {
     PerfectPlay = on;
+    WriteSettings();
 }
 
 void TCorvishSession::ChooseAdvisor(bool perfectPlay) {
@@ -458,20 +476,28 @@ void TCorvishSession::ChooseAdvisor(bool perfectPlay) {
 
 void TCorvishSession::SetSound(bool on) {
     Sound = on;
+    WriteSettings();
 }
 
 void TCorvishSession::SetFastCredits(bool on) {
     FastCredits = on;
+    WriteSettings();
 }
 
 void TCorvishSession::SetErrorSound(bool on) {
     UhOhhSound = on;
+    WriteSettings();
 }
 
 // --- Credits --------------------------------------------------------------
 
 void TCorvishSession::addToBank(std::int64_t credits) {
     Credits = saturatedSum(Credits, credits);
+}
+
+void TCorvishSession::payWin(std::int64_t credits) {
+    addToBank(credits);
+    owed_ = std::max<std::int64_t>(owed_ - credits, 0);
 }
 
 void TCorvishSession::AddToWinMeter(std::int64_t credits) {
@@ -484,6 +510,30 @@ void TCorvishSession::ClearWinMeter() {
 
 void TCorvishSession::TakeBet(std::int32_t credits) {
     addToBank(-static_cast<std::int64_t>(credits));
+    staked_ += credits;
+}
+
+std::int64_t TCorvishSession::SettleRound(std::int64_t win) {
+    staked_ = 0;
+    const std::int64_t room = kLargestBank - static_cast<std::int64_t>(Credits);
+    const std::int64_t lost = std::max<std::int64_t>(win - room, 0);
+    owed_ = std::max<std::int64_t>(win - lost, 0);
+    RoundsPlayed = RoundsPlayed < kLargestBank ? RoundsPlayed + 1 : RoundsPlayed;
+    if (lost > 0) {
+        showError(QStringLiteral("The bank is full: %1 credits could not be added")
+                      .arg(meterText(
+                          static_cast<std::int32_t>(std::min<std::int64_t>(lost, kLargestBank)))));
+    }
+    return lost;
+}
+
+void TCorvishSession::VoidRound() {
+    addToBank(staked_);
+    staked_ = 0;
+}
+
+std::int32_t TCorvishSession::BankOfRecord() const {
+    return saturatedSum(Credits, staked_ + owed_);
 }
 
 void TCorvishSession::CountUpWin(int amount) {
@@ -492,7 +542,7 @@ void TCorvishSession::CountUpWin(int amount) {
         WinBox->show();
     }
     if (FastCredits) {
-        addToBank(amount);
+        payWin(amount);
         PaintCreditMeter();
         AddToWinMeter(amount);
         PaintWinMeter();
@@ -506,14 +556,14 @@ void TCorvishSession::CountUpWin(int amount) {
         PlayTone(tone);
         const int step = countUpStep(amount);
         amount -= step;
-        addToBank(step);
+        payWin(step);
         PaintCreditMeter();
         AddToWinMeter(step);
         PaintWinMeter();
         tone = tone == kHighestTone ? 1 : tone + 1;
         pause_.pause(kCountUpStep);
         if (amount > 0 && pause_.escapePressed()) {
-            addToBank(amount);
+            payWin(amount);
             AddToWinMeter(amount);
             PaintCreditMeter();
             PaintWinMeter();
@@ -546,6 +596,7 @@ void TCorvishSession::SetCreditValue(int value) {
         Credits /= from / to;
     }
     CreditValue = static_cast<std::uint8_t>(value);
+    WriteSettings();
 }
 
 bool TCorvishSession::InsertCredits() {
@@ -567,12 +618,14 @@ bool TCorvishSession::InsertCredits() {
     }
     addToBank(added);
     PaintCreditMeter();
+    WriteSettings();
     return true;
 }
 
 void TCorvishSession::CashOut() {
     Credits = 0;
     PaintCreditMeter();
+    WriteSettings();
 }
 
 // --- Dialogs and names ----------------------------------------------------

@@ -9,6 +9,7 @@
 #include "session/sound_names.h"
 #include "session/sound_sink.h"
 #include "settings/scheme_catalogue.h"
+#include "settings/settings_store.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 // The session service shared by the menu and the game screens: the player's
 // settings and credit bank, the sounds, the credit and win meters, the two
@@ -43,9 +45,10 @@ struct SessionDialogs {
     std::function<void()> about;
     std::function<void()> gameHelp;
     std::function<void()> statistics;
-    // Shows an error the session cannot raise to a caller: a failed write of
-    // the settings when the session is destroyed, or a scheme picture that
-    // could not be read at start (the built-in look is used instead).
+    // Shows an error the session cannot raise to a caller: a settings file
+    // that cannot be written (said once), a win the full bank cannot take,
+    // or a scheme picture that could not be read at start (the built-in look
+    // is used instead).
     std::function<void(const QString&)> showError;
 };
 
@@ -64,9 +67,10 @@ int creditsPerDollar(int creditValue);
 
 class TCorvishSession {
   public:
-    // Creates the session: loads the [Menu] settings, lists the schemes,
-    // loads the digit and button pictures of the saved scheme and puts the
-    // settings in order.
+    // Creates the session: clears what killed writes of earlier runs left
+    // beside the settings file and says once if it cannot be written, loads
+    // the [Menu] settings, lists the schemes, loads the digit and button
+    // pictures of the saved scheme and puts the settings in order.
     TCorvishSession(SessionFiles files, PauseService& pause, SoundSink& sound,
                     SessionDialogs dialogs = {});
     // Writes the [Menu] settings; a failed write is shown through
@@ -78,8 +82,9 @@ class TCorvishSession {
     void SetDialogs(SessionDialogs dialogs) { dialogs_ = std::move(dialogs); }
 
     // The settings file the session reads and writes; the game screens keep
-    // their last round and colours in it.
+    // their last round and colours in it, through Settings().
     const std::filesystem::path& SettingsFile() const { return files_.settingsFile; }
+    Profile& Settings() { return settings_; }
 
     // Settings file ([Menu], keys in session/menu_settings.h). SaveSettings
     // writes all keys in one replacement of the file, or none: it throws
@@ -87,6 +92,13 @@ class TCorvishSession {
     void LoadSettings();
     void ValidateSettings();
     void SaveSettings();
+    // The [Menu] keys as SaveSettings writes them, "Credits" being the bank
+    // of record (BankOfRecord()).
+    std::vector<ProfileEntry> MenuEntries() const;
+    // Writes the [Menu] settings now, after a change; a failure is shown
+    // through SessionDialogs::showError (once while the file stays
+    // unwritable).
+    void WriteSettings();
 
     // Schemes. LoadSchemeBitmaps and SelectScheme throw SchemeBitmapError
     // when a scheme picture cannot be read; SelectScheme then keeps the
@@ -142,8 +154,23 @@ class TCorvishSession {
     // CountUpWin credits a win, counting it up on both meters; the round's
     // other operations saturate like it.
     void CountUpWin(int amount);
-    // The bet leaves the bank (the meter is painted by the caller).
+    // The bet leaves the bank (the meter is painted by the caller) and
+    // stays on the table until the round is settled or void.
     void TakeBet(std::int32_t credits);
+    // The round has been drawn and paid: the bet on the table is spent,
+    // `win` credits are owed to the bank until CountUpWin pays them, and
+    // RoundsPlayed counts the round. Answers the credits of the win the
+    // bank cannot take (it holds at most 2,147,483,647), which is said once
+    // through SessionDialogs::showError.
+    std::int64_t SettleRound(std::int64_t win);
+    // A round ended before its draw (the program closing under it): its bet
+    // goes back to the bank.
+    void VoidRound();
+    // The bank as the settings file keeps it: the credits on the meter, the
+    // bet of a round not yet drawn and the part of a win not yet counted up.
+    // A round counts once it is drawn and paid; a round cut off before that
+    // is void, so a restart finds the bank of the last finished round.
+    std::int32_t BankOfRecord() const;
     // The win meter shows a win without crediting it (the last round of a
     // reopened screen), or is cleared for a new round.
     void AddToWinMeter(std::int64_t credits);
@@ -194,6 +221,8 @@ class TCorvishSession {
     bool Sound = menu::Sound.fallbackFlag();
     bool Bet1PerHand = menu::Bet1PerHand.fallbackFlag();
     bool UhOhhSound = menu::UhOhhSound.fallbackFlag();
+    // Rounds finished so far, the ones of earlier runs included.
+    std::int32_t RoundsPlayed = 0;
 
     // The pages of the button strips, shared by both game screens.
     ButtonPageTable ButtonPages = initialButtonPages(button::SpeedSlow + menu::WhichSpeed.fallback);
@@ -207,10 +236,13 @@ class TCorvishSession {
     void pressStripButton(PaintBox* const& box, int page, int slot, int blankReplacement,
                           bool replaceBlank);
     void addToBank(std::int64_t credits);
+    // Credits of a settled win reach the meter.
+    void payWin(std::int64_t credits);
     void detach(PaintBox*& slot);
     void showError(const QString& message) const;
 
     SessionFiles files_;
+    SettingsStore settings_;
     PauseService& pause_;
     SoundSink& sound_;
     SchemeCatalogue schemes_;
@@ -220,6 +252,10 @@ class TCorvishSession {
     QString savedSchemeName_;
     // The colour the digits were last recoloured with (the credit box's).
     QColor digitBackground_ = Qt::black;
+    // Credits of the bank not on the meter: the bet of the round on the
+    // table, and the part of the last win still being counted up.
+    std::int64_t staked_ = 0;
+    std::int64_t owed_ = 0;
 };
 
 } // namespace vexley

@@ -55,6 +55,11 @@ inline constexpr MenuKey MaximumBet{"MaximumBet", Kind::Integer, 45, 0, 60};
 inline constexpr MenuKey Bet1PerHand{"Bet1PerHand", Kind::Flag, 1};
 // The trainer's advisor: the exact best hold instead of the strategy table.
 inline constexpr MenuKey PerfectPlay{"PerfectPlay", Kind::Flag, 0};
+// How many rounds have been finished, the last one included; written with
+// the bank at the end of every round, so that a round the history kept from
+// a run killed before its bank was written can be told apart.
+inline constexpr MenuKey RoundsPlayed{"RoundsPlayed", Kind::Integer, 0, 0,
+                                      std::numeric_limits<std::int32_t>::max()};
 } // namespace menu
 
 } // namespace vexley

@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A temporary file is named <name>.tmp-XXXXXX, the letters mkstemp's.
+constexpr const char* kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int error) {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
@@ -21,7 +25,8 @@ namespace {
 // Closes the descriptor and removes the temporary file unless released.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(const fs::path& target) : name_(target.string() + ".tmp-XXXXXX") {
+    explicit TemporaryFile(const fs::path& target)
+        : name_(target.string() + kTemporarySuffix + "XXXXXX") {
         fd_ = ::mkstemp(name_.data());
         if (fd_ < 0) {
             fail("cannot create a temporary file", target, errno);
@@ -112,12 +117,35 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t la
     return contents;
 }
 
-void replaceFileAtomically(const fs::path& requested, std::string_view contents, bool followLinks) {
-    fs::path path = requested;
+fs::path replacedFile(const fs::path& path, bool followLinks) {
     std::error_code error;
     if (followLinks && fs::is_symlink(path, error)) {
-        path = fs::weakly_canonical(path);
+        return fs::weakly_canonical(path);
     }
+    return path;
+}
+
+int removeLeftoverTemporaries(const fs::path& requested, bool followLinks) {
+    const fs::path path = replacedFile(requested, followLinks);
+    const std::string prefix = path.filename().string() + kTemporarySuffix;
+    const std::size_t nameLength = prefix.size() + kTemporaryLetters;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored; // a file that cannot go stays; the others still go
+        if (name.size() == nameLength && name.starts_with(prefix) &&
+            entry->is_regular_file(ignored) && fs::remove(entry->path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void replaceFileAtomically(const fs::path& requested, std::string_view contents, bool followLinks) {
+    const fs::path path = replacedFile(requested, followLinks);
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path()); // throws filesystem_error
     }

@@ -27,4 +27,14 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
 void replaceFileAtomically(const std::filesystem::path& path, std::string_view contents,
                            bool followLinks = true);
 
+// The file replaceFileAtomically(path) writes: the linked file when `path`
+// is a symbolic link and links are followed, else `path` itself.
+std::filesystem::path replacedFile(const std::filesystem::path& path, bool followLinks = true);
+
+// Removes the temporary files that replacements of `path` left behind when
+// their process was killed before the rename (<name>.tmp-XXXXXX beside the
+// replaced file). Answers how many were removed; a folder that cannot be
+// listed removes none.
+int removeLeftoverTemporaries(const std::filesystem::path& path, bool followLinks = true);
+
 } // namespace vexley

@@ -63,10 +63,17 @@ void ProfileFile::writeString(std::string_view section, std::string_view key,
 }
 
 void ProfileFile::writeSection(std::string_view section, std::span<const ProfileEntry> entries) {
+    const ProfileSection whole{std::string(section), {entries.begin(), entries.end()}};
+    writeSections(std::span(&whole, 1));
+}
+
+void ProfileFile::writeSections(std::span<const ProfileSection> sections) {
     try {
         IniDocument document(readWholeFile(path_, kMaxFileSize).value_or(std::string()));
-        for (const ProfileEntry& entry : entries) {
-            document.setValue(section, entry.key, singleLine(entry.value));
+        for (const ProfileSection& section : sections) {
+            for (const ProfileEntry& entry : section.entries) {
+                document.setValue(section.name, entry.key, singleLine(entry.value));
+            }
         }
         replaceFileAtomically(path_, document.text(), links_ == Links::Follow);
     } catch (const fs::filesystem_error&) {

@@ -55,6 +55,7 @@ class ProfileFile final : public Profile {
     // all of them or, when the write fails, none (ProfileWriteError as for
     // writeString). New keys are added in the entries' order.
     void writeSection(std::string_view section, std::span<const ProfileEntry> entries) override;
+    void writeSections(std::span<const ProfileSection> sections) override;
 
   private:
     std::filesystem::path path_;

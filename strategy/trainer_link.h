@@ -18,8 +18,16 @@ class TrainerLink {
     virtual ~TrainerLink() = default;
 
     // A round has been drawn and paid. The link stamps the time and the
-    // session; the rest is filled in by the round.
-    virtual void roundFinished(RoundRecord round) = 0;
+    // session and keeps the round; the rest is filled in by the round.
+    // `serial` numbers the round among all rounds finished, as the settings
+    // file counts them beside the bank.
+    virtual void roundFinished(RoundRecord round, std::int64_t serial) = 0;
+
+    // The bank after the rounds handed over so far has been written: they
+    // may go into the history now. A round kept but never settled (the
+    // program killed in between) did not count and is dropped at the next
+    // start.
+    virtual void roundsSettled() {}
 
     virtual void openSessionReport() = 0;
 

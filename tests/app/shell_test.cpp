@@ -139,7 +139,7 @@ TEST_F(ShellTest, AGameVisitHidesTheMenuAndComesBackToIt) {
 }
 
 // An object whose handler fails, as a toolkit call in a command can.
-TEST_F(ShellTest, ATerminationSignalInAGameEndsItLikeExitAndTheBankIsWritten) {
+TEST_F(ShellTest, ATerminationSignalInAGameEndsItLikeExitAndVoidsTheRoundOnTheTable) {
     auto shell = start();
     int requests = 0;
     const TerminationSignals endRequests([&requests] {
@@ -165,7 +165,11 @@ TEST_F(ShellTest, ATerminationSignalInAGameEndsItLikeExitAndTheBankIsWritten) {
     // tests run normally.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    EXPECT_TRUE(settingsLines().contains(QStringLiteral("Credits=105")))
+    // The round ended before its draw is void: its bet is back in the bank,
+    // and no last round was saved for it.
+    EXPECT_TRUE(settingsLines().contains(QStringLiteral("Credits=150")))
+        << settingsLines().join('|').toStdString();
+    EXPECT_FALSE(settingsLines().join('|').contains(QStringLiteral("LastDrawn1")))
         << settingsLines().join('|').toStdString();
 }
 

@@ -290,11 +290,15 @@ TEST_F(Meters, TheBankStopsAtItsLargestValue) {
     EXPECT_TRUE(near->InsertCredits());
     EXPECT_EQ(near->Credits, kLargest);
 
+    // A win the bank cannot hold is said once, not at every step of its
+    // count-up.
     near->Credits = kLargest - 10;
-    near->FastCredits = true;
+    EXPECT_EQ(near->SettleRound(48'000), 47'990);
+    EXPECT_EQ(near->BankOfRecord(), kLargest);
     near->CountUpWin(48'000);
     EXPECT_EQ(near->Credits, kLargest);
-    EXPECT_EQ(errors.size(), 2);
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_EQ(errors.back().toStdString(), "The bank is full: 47,990 credits could not be added");
 }
 
 TEST_F(Meters, AnUnknownCreditValueChangesNothing) {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace vexley::test {
@@ -148,7 +150,7 @@ TEST(SessionSettings, ExitWritesTheTwelveKeysInOrderThenTheTrainersKey) {
     EXPECT_EQ(place.settingsKeys(),
               QStringList({"Credits", "WhichSpeed", "CreditValue", "LastGame", "Sound",
                            "UhOhhSound", "FastCredits", "AutoHold", "ShowMistakes", "SchemeName",
-                           "MaximumBet", "Bet1PerHand", "PerfectPlay"}));
+                           "MaximumBet", "Bet1PerHand", "PerfectPlay", "RoundsPlayed"}));
     const ProfileFile file(place.files().settingsFile);
     EXPECT_EQ(file.readString("Menu", "Credits", ""), "1234");
     EXPECT_EQ(file.readString("Menu", "WhichSpeed", ""), "0");
@@ -228,6 +230,86 @@ TEST(SessionSettings, AFailedSaveKeepsTheOldFileWholeAndNamesIt) {
     EXPECT_TRUE(file.readAll() == before) << "no key of the save reached the file";
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QStringLiteral("Unable to write to ") + path);
+}
+
+// A change is written when it is made. The bank written meanwhile is the
+// bank of the last finished round: a bet on the table still counts as the
+// bank's, a win counts from the moment its round is settled, and a round the
+// program ends under before its draw gives its bet back.
+TEST(SessionSettings, ChangesAreWrittenWhenMadeWithTheBankOfTheLastFinishedRound) {
+    SessionPlace place;
+    auto session = place.makeSession({"Credits=100", "Sound=1", "RoundsPlayed=7"});
+    const ProfileFile file(place.files().settingsFile);
+    session->TakeBet(45);
+    session->SetSound(false);
+    EXPECT_EQ(file.readString("Menu", "Sound", ""), "0");
+    EXPECT_EQ(file.readString("Menu", "Credits", ""), "100");
+
+    EXPECT_EQ(session->SettleRound(120), 0);
+    session->SetFastCredits(true);
+    EXPECT_EQ(file.readString("Menu", "Credits", ""), "175");
+    EXPECT_EQ(file.readString("Menu", "RoundsPlayed", ""), "8");
+    session->CountUpWin(120);
+    EXPECT_EQ(session->Credits, 175);
+    EXPECT_EQ(session->BankOfRecord(), 175);
+
+    session->TakeBet(30);
+    session.reset(); // the program ends with the round on the table
+    EXPECT_EQ(file.readString("Menu", "Credits", ""), "175");
+}
+
+// A settings file the game cannot write, or will not read, is told once when
+// the game starts; the changes and the exit of the run then say nothing more.
+TEST(SessionSettings, AnUnwritableOrOversizedFileIsToldOnceAtStart) {
+    struct Case {
+        const char* name;
+        std::function<QString(SessionPlace&)> spoil; // answers the path told
+        const char* told;
+    };
+    const Case cases[] = {
+        {"folder under a file",
+         [](SessionPlace& place) {
+             const QString folder = place.path(QStringLiteral("config/Vexley"));
+             QDir(folder).removeRecursively();
+             QFile blocker(folder);
+             blocker.open(QIODevice::WriteOnly);
+             return folder;
+         },
+         "Settings cannot be saved: %1 is read-only"},
+        {"over the size limit",
+         [](SessionPlace& place) {
+             place.writeSettings({"Credits=77"});
+             const QString path = QString::fromStdString(place.files().settingsFile.string());
+             QFile file(path);
+             file.open(QIODevice::Append);
+             file.write(QByteArray(int(ProfileFile::kMaxFileSize), ';'));
+             return path;
+         },
+         "The settings file %1 is larger than 1 MB: it was not read and is left as it is, and "
+         "settings cannot be saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionPlace place;
+        const QString path = c.spoil(place);
+        QFile file(QString::fromStdString(place.files().settingsFile.string()));
+        const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        QStringList errors;
+        SessionDialogs dialogs;
+        dialogs.showError = [&](const QString& text) { errors << text; };
+        {
+            TCorvishSession session(place.files(), place.pause, place.sound, dialogs);
+            EXPECT_EQ(session.Credits, 150);
+            session.SetSound(false);
+            session.NextSpeed();
+            session.TakeBet(45);
+            session.SettleRound(0);
+        }
+        EXPECT_EQ(errors, QStringList{QString::fromLatin1(c.told).arg(path)});
+        const QByteArray after = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        EXPECT_TRUE(after == before);
+    }
 }
 
 TEST(SessionSettings, GameNames) {

@@ -8,9 +8,11 @@
 
 #include "engine/poker_session.h"
 #include "settings/profile_file.h"
+#include "settings/settings_store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +21,12 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace vexley {
 namespace {
@@ -175,15 +180,103 @@ TEST(FileFaults, AWriterKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
         }
         ASSERT_TRUE(whole) << "kill " << kill << " left " << left.size() << " bytes";
         strays += strayFiles(folder.path());
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            if (entry.path().filename() != "Vexley.ini") {
-                fs::remove(entry.path());
-            }
-        }
+        // The next start clears what the killed writer left.
+        EXPECT_EQ(SettingsStore(file).prepare(), "");
+        ASSERT_EQ(strayFiles(folder.path()), 0);
     }
     std::printf("%d kills: the settings file was whole every time; %d temporary files were left "
-                "beside it\n",
+                "beside it and removed at the next start\n",
                 kills, strays);
+}
+
+// What a start says about each fault a player can leave the settings file
+// in; the writes of the run that follows say nothing more and change nothing.
+TEST(SettingsAtStart, EachFaultIsToldOnceAndTheFileIsLeftAsItWas) {
+    Folder folder;
+    const fs::path root = folder.path();
+    std::ofstream(root / "plain") << "a file where a folder should be";
+    fs::create_directories(root / "folder-for-a-file" / "Vexley.ini");
+    fs::create_directories(root / "large");
+    std::ofstream(root / "large" / "Vexley.ini")
+        << "[Menu]\nCredits=77\n;" << std::string(ProfileFile::kMaxFileSize, ';') << '\n';
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string told;
+    } cases[] = {
+        {"writable", root / "new" / "Vexley.ini", ""},
+        {"folder under a file", root / "plain" / "Vexley" / "Vexley.ini",
+         "Settings cannot be saved: " + (root / "plain" / "Vexley").string() + " is read-only"},
+        {"file is a folder", root / "folder-for-a-file" / "Vexley.ini",
+         "Settings cannot be saved: " + (root / "folder-for-a-file" / "Vexley.ini").string() +
+             " is read-only"},
+        {"over the size limit", root / "large" / "Vexley.ini",
+         "The settings file " + (root / "large" / "Vexley.ini").string() +
+             " is larger than 1 MB: it was not read and is left as it is, and settings cannot "
+             "be saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = fs::is_regular_file(c.file) ? slurp(c.file) : "";
+        SettingsStore settings(c.file);
+        EXPECT_EQ(settings.prepare(), c.told);
+        EXPECT_EQ(settings.writable(), c.told.empty());
+        EXPECT_NO_THROW(settings.writeInteger("Menu", "Credits", 5));
+        EXPECT_NO_THROW(settings.writeInteger("Menu", "Credits", 6));
+        if (c.told.empty()) {
+            EXPECT_EQ(settings.readInteger("Menu", "Credits", 0), 6);
+        } else if (fs::is_regular_file(c.file)) {
+            EXPECT_TRUE(slurp(c.file) == before);
+        }
+    }
+}
+
+// A folder that stops taking writes while the game runs: the first failed
+// write says so, the next ones do not until a write goes through again.
+TEST(SettingsAtStart, AFaultArisingLaterIsToldOncePerOutage) {
+    Folder folder;
+    const fs::path settingsFolder = folder.path() / "Vexley";
+    SettingsStore settings(settingsFolder / "Vexley.ini");
+    ASSERT_EQ(settings.prepare(), "");
+    settings.writeInteger("Menu", "Credits", 1);
+    const auto block = [&] {
+        fs::remove_all(settingsFolder);
+        std::ofstream(settingsFolder) << "blocker";
+    };
+    block();
+    EXPECT_THROW(settings.writeInteger("Menu", "Credits", 2), ProfileWriteError);
+    EXPECT_NO_THROW(settings.writeInteger("Menu", "Credits", 3));
+    fs::remove(settingsFolder);
+    settings.writeInteger("Menu", "Credits", 4);
+    EXPECT_TRUE(settings.writable());
+    // A write that would change nothing leaves the file alone.
+    const auto inode = [&] {
+        struct stat status {};
+        ::stat((settingsFolder / "Vexley.ini").c_str(), &status);
+        return status.st_ino;
+    };
+    const auto written = inode();
+    settings.writeInteger("Menu", "Credits", 4);
+    EXPECT_EQ(inode(), written);
+    block();
+    EXPECT_THROW(settings.writeInteger("Menu", "Credits", 5), ProfileWriteError);
+}
+
+TEST(SettingsAtStart, TemporaryFilesOfKilledWritesGoAndNothingElse) {
+    Folder folder;
+    const fs::path file = folder.path() / "Vexley.ini";
+    for (const char* name : {"Vexley.ini", "Vexley.ini.tmp-AbC123", "Vexley.ini.tmp-zzzzzz",
+                             "Vexley.ini.tmp-notours", "Vexley.ini.bak", "Scheme.ini.tmp-AbC123"}) {
+        std::ofstream(folder.path() / name) << "x";
+    }
+    EXPECT_EQ(SettingsStore(file).prepare(), "");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Scheme.ini.tmp-AbC123", "Vexley.ini",
+                                              "Vexley.ini.bak", "Vexley.ini.tmp-notours"}));
 }
 
 } // namespace

@@ -12,7 +12,10 @@ namespace vexley::test {
 
 class FakeTrainer final : public TrainerLink {
   public:
-    void roundFinished(RoundRecord round) override { rounds.push_back(round); }
+    void roundFinished(RoundRecord round, std::int64_t serial) override {
+        rounds.push_back(round);
+        serials.push_back(serial);
+    }
     void openSessionReport() override {
         ++reports;
         if (duringReport) {
@@ -24,6 +27,7 @@ class FakeTrainer final : public TrainerLink {
     void drillAnswered(const DrillAnswer& answer) override { answers.push_back(answer); }
 
     std::vector<RoundRecord> rounds;
+    std::vector<std::int64_t> serials;
     int reports = 0;
     std::function<void()> duringReport; // while the report is open
     std::vector<DrillCard> drill;

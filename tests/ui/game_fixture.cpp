@@ -186,15 +186,13 @@ void GameFixture::open(const GameSetup& setup) {
     }
     file.close();
 
-    if (lastRoundInMemory) {
-        settings = std::make_unique<MemoryProfile>();
-    } else {
-        settings = std::make_unique<ProfileFile>(path);
-    }
     SessionDialogs dialogs;
     dialogs.insertCredits = [this] { return insertDollars; };
     session = std::make_unique<TCorvishSession>(SessionFiles{path, schemesFolder()}, pause, sound,
                                                 std::move(dialogs));
+    if (lastRoundInMemory) {
+        settings = std::make_unique<MemoryProfile>();
+    }
     reopen();
 }
 
@@ -203,7 +201,9 @@ void GameFixture::reopen() {
     view = std::make_unique<RecordingView>();
     auto chosen = std::make_unique<ChosenCards>([this] { return clockSeconds++; });
     cards = chosen.get();
-    game = std::make_unique<GameController>(*session, *settings, *view, gameParametersFor(gameId),
+    // The game's own settings file is the session's, as on a game screen.
+    Profile& lastRounds = settings ? *settings : session->Settings();
+    game = std::make_unique<GameController>(*session, lastRounds, *view, gameParametersFor(gameId),
                                             std::move(chosen));
     game->Open();
     log.clear();

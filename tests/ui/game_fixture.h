@@ -233,8 +233,8 @@ class GameFixture : public ::testing::Test {
     LogSound sound{log};
     int insertDollars = 0;
     int clockSeconds = 1000;
-    // The game's last round goes to the settings file, or to memory when
-    // set before open().
+    // The game's last round goes to the session's settings file, or to
+    // memory when set before open().
     bool lastRoundInMemory = false;
     std::unique_ptr<Profile> settings;
     std::unique_ptr<TCorvishSession> session;

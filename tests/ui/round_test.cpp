@@ -5,6 +5,7 @@
 #include "tests/ui/game_fixture.h"
 
 #include "strategy/strategy_tables.h"
+#include "tests/ui/fake_trainer.h"
 
 namespace vexley::test {
 namespace {
@@ -425,6 +426,43 @@ TEST_F(Round, TheLastRoundIsSavedAndReopensAsAFinishedRound) {
     EXPECT_EQ(game->RepeatBet(), 0);
     key(vkey::Space);
     EXPECT_EQ(game->State(), RoundState::GameOver);
+}
+
+// Each finished round is written with the bank after it as soon as it is
+// paid; a round the program ends under before its draw is void: its bet goes
+// back, and the last round stays the one finished before it.
+TEST_F(Round, AFinishedRoundIsWrittenAtOnceAndOneCutOffBeforeItsDrawIsVoid) {
+    open(with(kNormal, {"Credits=100", "RoundsPlayed=4"}));
+    FakeTrainer trainer;
+    game->SetTrainer(&trainer);
+    const ProfileFile file(settingsFilePath());
+    nextDeal("Kc Qd 2c 5h 9s");
+    key(vkey::Control);
+    key(vkey::Control);
+    key(vkey::Space);
+    holdAll();
+    key(vkey::Space);
+    ASSERT_EQ(game->State(), RoundState::GameOver);
+    EXPECT_EQ(file.readString("Menu", "Credits", ""), "98");
+    EXPECT_EQ(file.readString("Menu", "RoundsPlayed", ""), "5");
+    EXPECT_EQ(file.readString("DrawPoker", "LastBet", ""), "2");
+    const std::string lastRound = file.readString("DrawPoker", "LastDrawn1", "");
+    EXPECT_EQ(lastRound, "38,37,14,4,47");
+    EXPECT_EQ(trainer.serials, std::vector<std::int64_t>{5});
+
+    nextDeal("Ah Ad Ac As 2d");
+    key(vkey::Control);
+    key(vkey::Space);
+    EXPECT_EQ(credits(), 97);
+    game.reset(); // the program ends with the cards dealt
+    EXPECT_EQ(credits(), 98);
+    EXPECT_EQ(file.readString("Menu", "Credits", ""), "98");
+    EXPECT_EQ(file.readString("DrawPoker", "LastDrawn1", ""), lastRound);
+    EXPECT_EQ(file.readString("DrawPoker", "LastBet", ""), "2");
+    EXPECT_EQ(trainer.rounds.size(), 1u);
+    session.reset();
+    EXPECT_EQ(file.readString("Menu", "Credits", ""), "98");
+    EXPECT_EQ(file.readString("Menu", "RoundsPlayed", ""), "5");
 }
 
 } // namespace

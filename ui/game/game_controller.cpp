@@ -9,8 +9,8 @@ using namespace round_parts;
 
 GameController::GameController(TCorvishSession& session, Profile& settings, GameView& view,
                                const GameParameters& parameters, std::unique_ptr<CardSource> cards)
-    : session_(session), view_(view), parameters_(parameters), record_(settings),
-      cards_(cards ? std::move(cards) : std::make_unique<DeckCardSource>()) {
+    : session_(session), settings_(settings), view_(view), parameters_(parameters),
+      record_(settings), cards_(cards ? std::move(cards) : std::make_unique<DeckCardSource>()) {
     record_.setWriteErrorHandler([this](const ProfileWriteError& error) {
         view_.showError(QString::fromStdString(error.what()));
     });
@@ -20,24 +20,40 @@ GameController::~GameController() {
     if (!opened_) {
         return;
     }
-    // The last round saved is the one played, never a drill card.
     if (drill_) {
         putBackInterruptedRound();
     }
-    saveLastRound();
+    // Only the program ending under it can leave a round on the table (the
+    // screen does not close then): the round is void, and the settings keep
+    // the round finished before it.
+    if (roundState_ == RoundState::Betting || roundState_ == RoundState::Dealt) {
+        session_.VoidRound();
+    }
     session_.SetStripButton(kPayPage, kHelpSlot, button::Help);
     session_.SetStripButton(kBettingPage, kMaxBetSlot, button::Inactive);
     session_.AttachBoxes(nullptr, nullptr, nullptr, nullptr);
 }
 
-void GameController::saveLastRound() {
-    if (currentBet_ <= 0) {
-        return;
+// The end of a drawn round: the bank after it and the round itself go to
+// the settings file in one write, so that a restart after a kill at any
+// moment finds the bank of the last finished round beside that round. The
+// round reaches the history's keeping first and its file after the write.
+void GameController::settleRound(std::int32_t win) {
+    session_.SettleRound(win);
+    const std::optional<RoundRecord> round = finishedRecord();
+    if (round) {
+        trainer_->roundFinished(*round, session_.RoundsPlayed);
     }
+    const std::array<ProfileSection, 2> sections{
+        ProfileSection{std::string(menu::Section), session_.MenuEntries()},
+        record_.lastRoundSection(currentBet_)};
     try {
-        record_.saveLastRound(currentBet_);
+        settings_.writeSections(sections);
     } catch (const ProfileWriteError& error) {
         view_.showError(QString::fromStdString(error.what()));
+    }
+    if (round) {
+        trainer_->roundsSettled();
     }
 }
 

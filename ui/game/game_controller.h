@@ -54,13 +54,16 @@ enum class BlinkStep : std::int32_t { Shown = 0, StillShown = 1, Blank = 2 };
 
 class GameController {
   public:
-    // `settings` is the settings file the game's last round lives in; the
+    // `settings` is the settings file the game's last round lives in (the
+    // session's own, TCorvishSession::Settings(), in the game); the
     // session, settings and view must outlive the controller. `cards`
     // defaults to the shuffled decks.
     GameController(TCorvishSession& session, Profile& settings, GameView& view,
                    const GameParameters& parameters, std::unique_ptr<CardSource> cards = nullptr);
-    // Saves the last round when a bet is on it and puts back the strip
-    // entries the screen changed; the record then writes its pay-table flag.
+    // A round not yet drawn is void: its bet goes back to the bank, and the
+    // last round stays the one last finished (each finished round is
+    // written when it ends). Puts back the strip entries the screen
+    // changed; the record then writes its pay-table flag.
     ~GameController();
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -188,9 +191,9 @@ class GameController {
     void showGamePage();
     void closeRequest();
     void startDraw(bool pressDraw);
-    void saveLastRound();
+    void settleRound(std::int32_t win);
     unsigned advisedHoldBits();
-    void recordRound();
+    std::optional<RoundRecord> finishedRecord();
     void drawReplacements();
     void offerNextRound();
     std::vector<DrillCard> drillCardsOfThisGame() const;
@@ -204,6 +207,7 @@ class GameController {
     std::int32_t animationDelay() const;
 
     TCorvishSession& session_;
+    Profile& settings_;
     GameView& view_;
     const GameParameters& parameters_;
     pokerSession record_;

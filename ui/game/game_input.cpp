@@ -378,6 +378,11 @@ void GameController::ToggleAltPayTable() {
     session_.PlayEffect(effect::Action);
     record_.altPayTable = !record_.altPayTable;
     record_.applyAltPayTable();
+    try {
+        record_.saveAltPayTable();
+    } catch (const ProfileWriteError& error) {
+        view_.showError(QString::fromStdString(error.what()));
+    }
     showPayPage();
     updatePayPanels();
     const QString& marker = parameters_.orBetterShadowCaptions[record_.altPayTable ? 1 : 0];

@@ -251,13 +251,12 @@ unsigned GameController::advisedHoldBits() {
         .heldBits;
 }
 
-void GameController::recordRound() {
+std::optional<RoundRecord> GameController::finishedRecord() {
     if (trainer_ == nullptr || !dealtValue_) {
-        return;
+        return std::nullopt;
     }
     const int creditCents = 100 / creditsPerDollar(session_.CreditValue);
-    trainer_->roundFinished(
-        finishedRound(record_, dealtCards_, advisedHoldBits(), *dealtValue_, creditCents));
+    return finishedRound(record_, dealtCards_, advisedHoldBits(), *dealtValue_, creditCents);
 }
 
 void GameController::ShowInfo(InfoMessage message) {

@@ -203,8 +203,8 @@ void GameController::enterDrawing() {
             anyWin = true;
         }
     }
-    // Recorded before the count-up, which the player may cut short.
-    recordRound();
+    // Written before the count-up, which the player may cut short.
+    settleRound(total);
     if (anyWin) {
         view_.showWinPicture(true);
         winPictureShown_ = true;

@@ -343,6 +343,9 @@ void MenuController::runCommand(MenuCommand command, int value) {
         view_.closeWindow();
         break;
     }
+    // A setting changed here is written at once (the session skips a write
+    // that would change nothing).
+    s.WriteSettings();
 }
 
 void MenuController::showStatistics() {
@@ -475,6 +478,7 @@ void MenuController::launchGame(int id) {
     session_.PlayEffect(effect::Button);
     chooseSlot(id);
     session_.LastGame = id;
+    session_.WriteSettings();
 
     if (!launcher_.hasGameScreen(id)) {
         showInfo(comingSoonText(session_.GameName(id)), kYellow);

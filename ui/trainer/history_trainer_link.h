@@ -4,13 +4,23 @@
 // history (a problem with the file is shown once, and the game goes on), the
 // session report opens over the screen, and a mistake chosen in it is handed
 // to whoever shows hand analyses.
+//
+// A round is kept in memory and in the journal beside the history file until
+// the history has taken it. While another program holds the history locked,
+// rounds wait there (the player is told once), the history is tried again
+// every few seconds, and at the next start the journal's rounds are stored
+// first; a round whose bank was never written (the program killed between the
+// two) is dropped, so that the history and the bank agree.
 
 #include "history/round_history.h"
+#include "history/round_journal.h"
 #include "strategy/trainer_link.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -24,8 +34,9 @@ class HistoryTrainerLink : public TrainerLink {
     HistoryTrainerLink(QString historyPath, std::int64_t session);
 
     // Opens the history file now if it is not open yet (creating it, or
-    // setting a damaged one aside, as the game does).
-    void openHistory() const { (void)history(); }
+    // setting a damaged one aside, as the game does), and stores the rounds
+    // an earlier run left waiting.
+    void openHistory() { storePending(); }
 
     // The window the report and messages open over (may be null).
     void setParentWindow(QWidget* window) { window_ = window; }
@@ -35,23 +46,56 @@ class HistoryTrainerLink : public TrainerLink {
     using MistakeHandler = std::function<void(const RoundRecord& round, QWidget* report)>;
     void setMistakeHandler(MistakeHandler handler) { mistakeHandler_ = std::move(handler); }
 
+    // The number of rounds the settings file counts as finished, read at
+    // start; journal rounds beyond it are dropped when the history opens.
+    // Set before the history opens.
+    void setSettledRounds(std::int64_t rounds) { settledRounds_ = rounds; }
+
+    // Where messages for the player go; a message box over the window by
+    // default.
+    using MessageSink = std::function<void(const QString& message)>;
+    void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
     // Shows what went wrong with the history file, if anything, once.
     void showProblem();
 
-    void roundFinished(RoundRecord round) override;
+    // Stores the rounds kept so far, oldest first, until the history is
+    // locked; keeps the rest and tries again later.
+    void storePending();
+    std::size_t pendingRounds() const { return pending_.size(); }
+    const RoundJournal& journal() const { return journal_; }
+
+    // How long the link waits before trying a locked history again.
+    static constexpr int kRetryMs = 3000;
+
+    void roundFinished(RoundRecord round, std::int64_t serial) override;
+    void roundsSettled() override;
     void openSessionReport() override;
     std::int64_t drillCardCount() const override;
     std::vector<DrillCard> drillCards() const override;
     void drillAnswered(const DrillAnswer& answer) override;
 
+    // Stores what is still pending, once more, when the program ends.
+    ~HistoryTrainerLink() override;
+
   private:
     RoundHistory& history() const;
+    void takeJournal() const;
+    void tell(const QString& message) const;
 
     QString historyPath_;
+    RoundJournal journal_;
     mutable std::optional<RoundHistory> history_;
     std::int64_t session_;
+    std::int64_t settledRounds_ = 0;
     QPointer<QWidget> window_;
     MistakeHandler mistakeHandler_;
+    MessageSink messageSink_;
+    // Rounds not yet in the history file, oldest first; the journal holds
+    // the same.
+    mutable std::deque<JournalRound> pending_;
+    bool lockTold_ = false; // the player knows the history is locked
+    QTimer retry_;
 };
 
 } // namespace vexley

@@ -118,7 +118,7 @@ CaptionStyle bottomLineStyle(const QColor& face, const QColor& shadow, Qt::Align
 GameScreen::GameScreen(TCorvishSession& session, const GameParameters& parameters,
                        GameScreenServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(session),
-      parameters_(parameters), services_(std::move(services)), settings_(session.SettingsFile()) {
+      parameters_(parameters), services_(std::move(services)), settings_(session.Settings()) {
     setWindowTitle(session.GameName(parameters.gameId));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);

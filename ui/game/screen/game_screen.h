@@ -142,7 +142,7 @@ class GameScreen final : public QWidget, public GameView {
     TCorvishSession& session_;
     const GameParameters& parameters_;
     GameScreenServices services_;
-    ProfileFile settings_;
+    Profile& settings_; // the session's settings file
     ScreenLook look_;
     QStringList lookProblems_;
     QColor background_;
