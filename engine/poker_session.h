@@ -77,9 +77,9 @@ class pokerSession {
     // bank beside them.
     ProfileSection lastRoundSection(std::int32_t totalBet) const;
 
-    // Writes AltPayTable now (throws ProfileWriteError), so that the
-    // destructor does not write it again. A screen that calls it closes
-    // with saveLastRound first, so AltPayTable stays the last key written.
+    // Writes AltPayTable now, when the player switches the pay table
+    // (throws ProfileWriteError), so that the destructor does not write it
+    // again.
     void saveAltPayTable();
 
     void setWriteErrorHandler(WriteErrorHandler handler) {
