@@ -113,7 +113,7 @@ TEST_F(KillTest, AKillAtAnyMomentLeavesTheBankOfTheLastFinishedRoundAndItsHistor
         for (std::string line = first; !line.empty();
              line = player.canReadLine() ? player.readLine().trimmed().toStdString()
                                          : std::string()) {
-            std::sscanf(line.c_str(), "settled %*lld %lld", &lastSettled);
+            std::sscanf(line.c_str(), "settled %*s %lld", &lastSettled);
         }
         const std::size_t count = restartAndCheck("kill " + std::to_string(kill));
         ASSERT_GE(count, static_cast<std::size_t>(lastSettled)) << "a settled round was lost";
