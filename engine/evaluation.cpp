@@ -38,11 +38,28 @@ std::int32_t categoryOf(const HandInfoType& a) {
     return result;
 }
 
-Evaluation evaluateCards(const std::array<Card, kHandSize>& cards) {
+Evaluation evaluateCards(const GameRules& rules, const std::array<Card, kHandSize>& cards) {
     // The analysis is built in place in the result.
     Evaluation result{category::NoWin, analyseHand(cards)};
-    result.category = categoryOf(result.analysis);
+    result.category = rules.categoryOf(cards);
     return result;
+}
+
+Evaluation evaluateHand(const GameRules& rules, const Hand& hand) {
+    return evaluateCards(rules, hand.cards());
+}
+
+void payHand(const GameRules& rules, Hand& hand, const PayTable& row) {
+    if (!hand.active) {
+        hand.category = category::NoWin;
+        return;
+    }
+    hand.category = evaluateHand(rules, hand).category;
+    hand.win = winFor(rules, row, hand.category, hand.bet); // 0 for no win
+}
+
+Evaluation evaluateCards(const std::array<Card, kHandSize>& cards) {
+    return evaluateCards(gameRules(game::JacksOrBetter), cards);
 }
 
 Evaluation evaluateHand(const Hand& hand) {
@@ -50,12 +67,7 @@ Evaluation evaluateHand(const Hand& hand) {
 }
 
 void payHand(Hand& hand, const PayTable& row) {
-    if (!hand.active) {
-        hand.category = category::NoWin;
-        return;
-    }
-    hand.category = evaluateHand(hand).category;
-    hand.win = winFor(row, hand.category, hand.bet); // 0 for no win
+    payHand(gameRules(game::JacksOrBetter), hand, row);
 }
 
 } // namespace vexley

@@ -1,6 +1,7 @@
 #include "engine/pay_tables.h"
 
 #include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 
 namespace vexley {
 
@@ -21,7 +22,7 @@ const std::array<PayTable, 9> basePayTables{{
     {0, 1, 1, 3, 5, 6, 9, 50, 80, 160, 50, 250, 0, 0},     // Double Bonus
     {0, 1, 1, 3, 4, 6, 9, 50, 80, 160, 160, 400, 50, 250}, // Double Double Bonus
     {0, 1, 1, 3, 4, 5, 9, 50, 80, 120, 160, 80, 250, 0},   // Super Double Bonus
-    {0, 1, 1, 2, 4, 7, 9, 50, 50, 80, 160, 400, 400, 400}, // Triple Double Bonus
+    {0, 1, 1, 2, 4, 7, 9, 50, 50, 80, 160, 400, 800, 400}, // Triple Double Bonus
     {0, 1, 1, 3, 4, 5, 8, 50, 80, 400, 60, 250, 0, 0},     // Super Aces Bonus
 }};
 
@@ -31,17 +32,14 @@ const std::array<std::string_view, 18> payTableNames{
 };
 
 PayTable payTableFor(int gameId, bool altPayTable) {
-    PayTable row = basePayTables[gameId];
-    applyAltPayTable(row, gameId, altPayTable);
-    return row;
+    return gameRules(gameId).payTable(altPayTable).row;
 }
 
 void applyAltPayTable(PayTable& row, int gameId, bool altPayTable) {
-    if (gameId == game::JacksOrBetter) {
-        row[category::Flush] = altPayTable ? 6 : 5;
-        row[category::FullHouse] = altPayTable ? 9 : 8;
-    } else if (gameId == game::BonusDeluxe) {
-        row[category::Flush] = altPayTable ? 5 : 6;
+    const GameRules& rules = gameRules(gameId);
+    const PayTable& chosen = rules.payTable(altPayTable).row;
+    for (const std::int8_t place : {rules.places.fullHouse, rules.places.flush}) {
+        row[static_cast<std::size_t>(place)] = chosen[static_cast<std::size_t>(place)];
     }
 }
 
@@ -50,13 +48,23 @@ std::string_view payTableName(int gameId, bool altPayTable) {
 }
 
 std::int32_t winFor(const PayTable& row, std::int32_t category, std::int32_t bet) {
+    return winFor(row, category::RoyalFlush, category, bet);
+}
+
+std::int32_t winFor(const PayTable& row, std::int32_t royalCategory, std::int32_t category,
+                    std::int32_t bet) {
     if (category <= category::NoWin || category >= kPayTableSize) {
         return 0;
     }
-    if (category == category::RoyalFlush && bet >= kRoyalBonusBet) {
+    if (category == royalCategory && bet >= kRoyalBonusBet) {
         return bet * kRoyalBonusPay;
     }
     return bet * row[category];
+}
+
+std::int32_t winFor(const GameRules& rules, const PayTable& row, std::int32_t category,
+                    std::int32_t bet) {
+    return winFor(row, rules.places.royalFlush, category, bet);
 }
 
 WinCaption winCaption(std::int32_t category) {

@@ -191,13 +191,13 @@ void pokerSession::saveAltPayTable() {
 }
 
 std::int32_t pokerSession::evaluateDealtHand() {
-    Evaluation evaluation = vexley::evaluateHand(hands[0]);
+    Evaluation evaluation = vexley::evaluateHand(gameRules(gameId_), hands[0]);
     dealtAnalysis = evaluation.analysis;
     return evaluation.category;
 }
 
 void pokerSession::payHand(int handIndex) {
-    vexley::payHand(hands[handIndex], payTable);
+    vexley::payHand(gameRules(gameId_), hands[handIndex], payTable);
 }
 
 } // namespace vexley

@@ -59,7 +59,7 @@ std::vector<RoundRecord> playSampleRounds(const SamplePlay& play, const ExactAna
         for (int h = 0; h < kHandCount; ++h) {
             Hand& hand = hands[static_cast<std::size_t>(h)];
             hand.win = 0;
-            payHand(hand, row);
+            payHand(gameRules(round.gameId), hand, row);
             round.finals[static_cast<std::size_t>(h)] = hand.cards();
             round.win += hand.win;
         }

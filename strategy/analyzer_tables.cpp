@@ -3,152 +3,60 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace vexley::analyzer {
 namespace {
 
-// Ten, Jack, Queen, King and Ace.
-constexpr unsigned kRoyalRanks = (1u << rank::Ace) | (1u << rank::Ten) | (1u << rank::Jack) |
-                                 (1u << rank::Queen) | (1u << rank::King);
-
-// Five different ranks in a row; the Ace counts low (A-2-3-4-5) and high
-// (10-J-Q-K-A), nothing wraps past it.
-constexpr bool isStraight(unsigned rankMask) {
-    // Lowest-bit isolation: x & -x keeps only the lowest set bit.
-    const unsigned lowest = rankMask & (0u - rankMask);
-    return rankMask == lowest * 0x1Fu || rankMask == kRoyalRanks;
-}
-
-// Category of five different suited ranks: royal, straight flush or flush.
-int flushCategory(unsigned rankMask) {
-    if (rankMask == kRoyalRanks) {
-        return category::RoyalFlush;
-    }
-    return isStraight(rankMask) ? category::StraightFlush : category::Flush;
-}
-
-int pairCategory(int pairRank) {
-    return isHighRank(pairRank) ? category::JacksOrBetter : category::NoWin;
-}
-
-// For a set of four different ranks: how many other ranks would complete a
-// straight with them, and whether one of those completes 10-J-Q-K-A.
-struct StraightCompletions {
-    std::uint8_t ranks = 0;
-    bool royal = false;
-};
-constexpr std::array<StraightCompletions, 1u << kRankCount> kStraightCompletions = [] {
-    std::array<StraightCompletions, 1u << kRankCount> table{};
-    for (unsigned mask = 0; mask < table.size(); ++mask) {
-        for (int r = 0; r < kRankCount; ++r) {
-            const unsigned five = mask | (1u << r);
-            if (five != mask && isStraight(five)) {
-                ++table[mask].ranks;
-                table[mask].royal = table[mask].royal || five == kRoyalRanks;
-            }
+// Sorts a few ranks in place (insertion sort: at most five).
+template <std::size_t N> void sortRanks(std::array<int, N>& r) {
+    for (std::size_t i = 1; i < N; ++i) {
+        for (std::size_t j = i; j > 0 && r[j - 1] > r[j]; --j) {
+            std::swap(r[j - 1], r[j]);
         }
     }
-    return table;
-}();
-
-// The 48 hands that complete four cards fall into categories that depend
-// only on the shape of the four: every card of a rank gives the same category,
-// except the one card that completes a four-card flush. Four different ranks
-// are told apart by how many are Jacks or better (0..4), how many ranks would
-// make a straight (0..2), whether one of those makes 10-J-Q-K-A and whether
-// the four share a suit; the other shapes are a low pair, a high pair, two
-// pair, three of a kind and four of a kind.
-constexpr int fourDifferentShape(int high, int straightRanks, bool royal, bool oneSuit) {
-    return ((high * 3 + straightRanks) * 2 + (royal ? 1 : 0)) * 2 + (oneSuit ? 1 : 0);
 }
-constexpr int kLowPairShape = fourDifferentShape(4, 2, true, true) + 1;
-constexpr int kHighPairShape = kLowPairShape + 1;
-constexpr int kTwoPairShape = kLowPairShape + 2;
-constexpr int kThreeOfAKindShape = kLowPairShape + 3;
-constexpr int kFourOfAKindShape = kLowPairShape + 4;
-static_assert(kFourOfAKindShape + 1 == kFourCardShapes);
 
-// The completions of each shape by category.
-constexpr std::array<std::array<std::uint8_t, 16>, kFourCardShapes> kShapeRows = [] {
-    std::array<std::array<std::uint8_t, 16>, kFourCardShapes> rows{};
-    for (int high = 0; high <= 4; ++high) {
-        for (int g = 0; g <= 2; ++g) {
-            for (const bool royal : {false, true}) {
-                for (const bool oneSuit : {false, true}) {
-                    if (royal && g == 0) {
-                        continue; // no such four cards
-                    }
-                    // A pair with any of the 12 other cards of their ranks,
-                    // else a straight or nothing; with four cards of one suit,
-                    // one card of each of the 9 other ranks makes a flush of
-                    // some kind.
-                    auto& row = rows[fourDifferentShape(high, g, royal, oneSuit)];
-                    int straights = 4 * g;
-                    int nothing = 3 * (4 - high) + 4 * (9 - g);
-                    if (oneSuit) {
-                        straights -= g;
-                        nothing -= 9 - g;
-                        row[category::RoyalFlush] = royal ? 1 : 0;
-                        row[category::StraightFlush] =
-                            static_cast<std::uint8_t>(g - (royal ? 1 : 0));
-                        row[category::Flush] = static_cast<std::uint8_t>(9 - g);
-                    }
-                    row[category::JacksOrBetter] = static_cast<std::uint8_t>(3 * high);
-                    row[category::Straight] = static_cast<std::uint8_t>(straights);
-                    row[category::NoWin] = static_cast<std::uint8_t>(nothing);
-                }
-            }
+// Every multiset of `count` ranks in ascending order, by index.
+template <std::size_t N> std::vector<std::array<int, N>> rankPatterns() {
+    std::vector<std::array<int, N>> patterns;
+    std::array<int, N> r{};
+    // Ascending multisets in colex order: raise the lowest place that can
+    // grow, reset the places below it.
+    for (;;) {
+        patterns.push_back(r);
+        std::size_t i = 0;
+        while (i + 1 < N && r[i] == r[i + 1]) {
+            r[i] = 0;
+            ++i;
+        }
+        if (i + 1 == N && r[i] == kRankCount - 1) {
+            break;
+        }
+        ++r[i];
+    }
+    return patterns;
+}
+
+std::array<std::uint8_t, kRankCount> rankCounts(const int* ranks, int count) {
+    std::array<std::uint8_t, kRankCount> counts{};
+    for (int i = 0; i < count; ++i) {
+        ++counts[static_cast<std::size_t>(ranks[i])];
+    }
+    return counts;
+}
+
+int fivePatternOf(const std::array<std::uint8_t, kRankCount>& counts) {
+    std::array<int, kHandSize> r{};
+    int n = 0;
+    for (int rank = 0; rank < kRankCount; ++rank) {
+        for (int k = 0; k < counts[static_cast<std::size_t>(rank)]; ++k) {
+            r[static_cast<std::size_t>(n++)] = rank;
         }
     }
-    // One pair: trips with its 2 other cards, two pair with the 6 cards of the
-    // odd ranks, the pair alone with the 40 others.
-    for (const int shape : {kLowPairShape, kHighPairShape}) {
-        rows[shape][category::ThreeOfAKind] = 2;
-        rows[shape][category::TwoPair] = 6;
-        rows[shape][shape == kHighPairShape ? category::JacksOrBetter : category::NoWin] = 40;
-    }
-    rows[kTwoPairShape][category::FullHouse] = 4;
-    rows[kTwoPairShape][category::TwoPair] = 44;
-    rows[kThreeOfAKindShape][category::FourOfAKind] = 1;
-    rows[kThreeOfAKindShape][category::FullHouse] = 3;
-    rows[kThreeOfAKindShape][category::ThreeOfAKind] = 44;
-    rows[kFourOfAKindShape][category::FourOfAKind] = 48;
-    return rows;
-}();
-
-std::uint8_t shapeOf(const Card* four) {
-    std::array<int, 4> r{rankOf(four[0]), rankOf(four[1]), rankOf(four[2]), rankOf(four[3])};
-    std::sort(r.begin(), r.end());
-    const bool same01 = r[0] == r[1];
-    const bool same12 = r[1] == r[2];
-    const bool same23 = r[2] == r[3];
-    int shape = 0;
-    switch (int{same01} + int{same12} + int{same23}) {
-    case 0: {
-        const unsigned mask = (1u << r[0]) | (1u << r[1]) | (1u << r[2]) | (1u << r[3]);
-        int high = 0;
-        for (const int rank : r) {
-            high += isHighRank(rank) ? 1 : 0;
-        }
-        const bool oneSuit = suitOf(four[0]) == suitOf(four[1]) &&
-                             suitOf(four[0]) == suitOf(four[2]) &&
-                             suitOf(four[0]) == suitOf(four[3]);
-        const StraightCompletions straights = kStraightCompletions[mask];
-        shape = fourDifferentShape(high, straights.ranks, straights.royal, oneSuit);
-        break;
-    }
-    case 1:
-        shape = isHighRank(same01 ? r[0] : same12 ? r[1] : r[2]) ? kHighPairShape : kLowPairShape;
-        break;
-    case 2:
-        shape = same12 ? kThreeOfAKindShape : kTwoPairShape;
-        break;
-    default:
-        shape = kFourOfAKindShape;
-        break;
-    }
-    return static_cast<std::uint8_t>(shape);
+    return rankPatternIndex(r.data(), kHandSize);
 }
 
 // Runs work(fromTop, toTop) on parts of the sets of `size` cards, split by
@@ -174,14 +82,14 @@ template <typename Work> void splitByTopCard(int size, int threads, const Work& 
 
 // Fills the shapes of the four-card sets whose highest card lies in
 // [fromTop, toTop).
-void fillFourShapes(std::vector<std::uint8_t>& shapes, int fromTop, int toTop) {
+void fillFourShapes(std::vector<std::uint16_t>& shapes, int fromTop, int toTop) {
     std::size_t index = static_cast<std::size_t>(binomial(fromTop, 4));
     std::array<Card, 4> set{};
     for (set[3] = fromTop; set[3] < toTop; ++set[3]) {
         for (set[2] = 2; set[2] < set[3]; ++set[2]) {
             for (set[1] = 1; set[1] < set[2]; ++set[1]) {
                 for (set[0] = 0; set[0] < set[1]; ++set[0]) {
-                    shapes[index++] = shapeOf(set.data());
+                    shapes[index++] = fourCardShape(set.data());
                 }
             }
         }
@@ -253,48 +161,133 @@ std::int64_t binomial(int n, int k) {
     return detail::kBinomials.c[n][k];
 }
 
-int categoryOfFive(const std::array<Card, kHandSize>& cards) {
-    std::array<std::uint8_t, kRankCount> rankCount{};
-    unsigned rankMask = 0;
-    int distinct = 0;
-    bool oneSuit = true;
-    for (const Card card : cards) {
-        distinct += rankCount[rankOf(card)]++ == 0 ? 1 : 0;
-        rankMask |= 1u << rankOf(card);
-        oneSuit = oneSuit && suitOf(card) == suitOf(cards[0]);
+std::uint16_t fourCardShape(const Card* four) {
+    std::array<int, 4> r{rankOf(four[0]), rankOf(four[1]), rankOf(four[2]), rankOf(four[3])};
+    sortRanks(r);
+    bool allSuited = true;
+    bool othersSuited = true; // the cards other than deuces
+    int otherSuit = -1;
+    for (int i = 0; i < 4; ++i) {
+        const int s = suitOf(four[i]);
+        allSuited = allSuited && s == suitOf(four[0]);
+        if (rankOf(four[i]) != rank::Two) {
+            othersSuited = othersSuited && (otherSuit < 0 || s == otherSuit);
+            otherSuit = s;
+        }
     }
-    switch (distinct) {
-    case 5:
-        if (oneSuit) {
-            return flushCategory(rankMask);
+    const int pattern = rankPatternIndex(r.data(), 4);
+    return static_cast<std::uint16_t>(pattern * 4 + (allSuited ? 1 : 0) + (othersSuited ? 2 : 0));
+}
+
+HandRanking::HandRanking(const GameRules& rules)
+    : rules_(&rules), fivePatterns_(kFiveRankPatterns), suitedMasks_(1u << kRankCount),
+      shapeRows_(kFourCardShapes) {
+    const std::vector<std::array<int, 5>> fives = rankPatterns<5>();
+    assert(fives.size() == kFiveRankPatterns);
+    for (std::size_t i = 0; i < fives.size(); ++i) {
+        const auto counts = rankCounts(fives[i].data(), kHandSize);
+        const bool five = std::find(counts.begin(), counts.end(), 5) != counts.end();
+        if (five) {
+            continue; // five cards of one rank do not exist
         }
-        return isStraight(rankMask) ? category::Straight : category::NoWin;
-    case 4:
+        fivePatterns_[i][0] = static_cast<std::uint8_t>(rules.categoryOfRanks(counts, false));
+        // A suit holds one card of each rank; deuces may be of any suit.
+        bool canShareSuit = true;
         for (int r = 0; r < kRankCount; ++r) {
-            if (rankCount[r] == 2) {
-                return pairCategory(r);
+            const bool wild = rules.wildDeuces() && r == rank::Two;
+            canShareSuit = canShareSuit && (wild || counts[static_cast<std::size_t>(r)] <= 1);
+        }
+        if (canShareSuit) {
+            fivePatterns_[i][1] = static_cast<std::uint8_t>(rules.categoryOfRanks(counts, true));
+        }
+    }
+
+    // Suited hands by the ranks of their cards other than deuces.
+    const unsigned wildBit = rules.wildDeuces() ? 1u << rank::Two : 0u;
+    for (unsigned mask = 1; mask < suitedMasks_.size(); ++mask) {
+        const int cards = std::popcount(mask);
+        const int wild = kHandSize - cards;
+        if ((mask & wildBit) != 0 || cards > kHandSize || (wildBit == 0 && wild != 0) ||
+            wild > kSuitCount) {
+            continue;
+        }
+        std::array<std::uint8_t, kRankCount> counts{};
+        for (int r = 0; r < kRankCount; ++r) {
+            counts[static_cast<std::size_t>(r)] = (mask >> r) & 1u;
+        }
+        counts[rank::Two] = static_cast<std::uint8_t>(counts[rank::Two] + wild);
+        const int pattern = fivePatternOf(counts);
+        suitedMasks_[mask] = {fivePatterns_[static_cast<std::size_t>(pattern)][1],
+                              fivePatterns_[static_cast<std::size_t>(pattern)][0]};
+    }
+
+    // The completions of four cards: one card of each rank not used up; of
+    // those, the ones that keep the four's suit make a suited hand.
+    const std::vector<std::array<int, 4>> fours = rankPatterns<4>();
+    assert(fours.size() == kFourRankPatterns);
+    for (std::size_t i = 0; i < fours.size(); ++i) {
+        const auto counts = rankCounts(fours[i].data(), 4);
+        const int wildCount = rules.wildDeuces() ? counts[rank::Two] : 0;
+        for (const bool fourSuited : {false, true}) {
+            std::array<std::uint8_t, 16> row{};
+            for (int r = 0; r < kRankCount; ++r) {
+                const int available = kSuitCount - counts[static_cast<std::size_t>(r)];
+                if (available <= 0) {
+                    continue;
+                }
+                auto five = counts;
+                ++five[static_cast<std::size_t>(r)];
+                const int pattern = fivePatternOf(five);
+                int keep = 0;
+                if (fourSuited) {
+                    const bool wild = rules.wildDeuces() && r == rank::Two;
+                    keep = wild || wildCount == 4 ? available
+                                                  : (counts[static_cast<std::size_t>(r)] == 0 ? 1 : 0);
+                }
+                const auto& categories = fivePatterns_[static_cast<std::size_t>(pattern)];
+                row[categories[1]] = static_cast<std::uint8_t>(row[categories[1]] + keep);
+                row[categories[0]] = static_cast<std::uint8_t>(row[categories[0]] + available - keep);
+            }
+            // The shape bit that counts: all four suited, or with wild deuces
+            // all but the deuces.
+            const unsigned bit = rules.wildDeuces() ? 2u : 1u;
+            for (unsigned bits = 0; bits < 4; ++bits) {
+                if (((bits & bit) != 0) == fourSuited) {
+                    shapeRows_[i * 4 + bits] = row;
+                }
             }
         }
-        return category::NoWin; // not reached
-    case 3:
-        for (const std::uint8_t count : rankCount) {
-            if (count == 3) {
-                return category::ThreeOfAKind;
-            }
-        }
-        return category::TwoPair;
-    default:
-        for (const std::uint8_t count : rankCount) {
-            if (count == 4) {
-                return category::FourOfAKind;
-            }
-        }
-        return category::FullHouse;
     }
 }
 
-SubsetTables SubsetTables::build(int threads) {
+const HandRanking& HandRanking::of(const GameRules& rules) {
+    static std::array<std::once_flag, kGameCount> built;
+    static std::array<std::unique_ptr<const HandRanking>, kGameCount> rankings;
+    const auto id = static_cast<std::size_t>(rules.id);
+    std::call_once(built[id], [&rules, id] { rankings[id] = std::make_unique<HandRanking>(rules); });
+    return *rankings[id];
+}
+
+int HandRanking::categoryOf(const std::array<Card, kHandSize>& cards) const {
+    std::array<int, kHandSize> r{};
+    bool suited = true;
+    int suit = -1;
+    for (int i = 0; i < kHandSize; ++i) {
+        r[static_cast<std::size_t>(i)] = rankOf(cards[static_cast<std::size_t>(i)]);
+        if (wildDeuces() && r[static_cast<std::size_t>(i)] == rank::Two) {
+            continue;
+        }
+        const int s = suitOf(cards[static_cast<std::size_t>(i)]);
+        suited = suited && (suit < 0 || s == suit);
+        suit = s;
+    }
+    sortRanks(r);
+    return categoryOfPattern(rankPatternIndex(r.data(), kHandSize), suited);
+}
+
+SubsetTables SubsetTables::build(const HandRanking& ranking, int threads) {
     SubsetTables tables;
+    tables.ranking_ = &ranking;
     tables.fourShapes_.resize(static_cast<std::size_t>(binomial(kDeckSize, 4)));
     tables.three_.resize(static_cast<std::size_t>(binomial(kDeckSize, 3)));
     tables.two_.resize(static_cast<std::size_t>(binomial(kDeckSize, 2)));
@@ -304,8 +297,8 @@ SubsetTables SubsetTables::build(int threads) {
     splitByTopCard(4, threads, [&tables](int fromTop, int toTop) {
         fillFourShapes(tables.fourShapes_, fromTop, toTop);
     });
-    const auto fourRow = [&tables](std::size_t i) -> const auto& {
-        return kShapeRows[tables.fourShapes_[i]];
+    const auto fourRow = [&tables, &ranking](std::size_t i) -> const auto& {
+        return ranking.shapeRow(tables.fourShapes_[i]);
     };
     splitByTopCard(3, threads, [&](int fromTop, int toTop) {
         sumFromSupersets(fourRow, 3, tables.three_, fromTop, toTop);
@@ -348,7 +341,7 @@ void SubsetTables::addCounts(unsigned mask, const SubsetIndices& indices, std::i
         break;
     default:
         assert(kSubsetSize[mask] == 4);
-        add(kShapeRows[fourShapes_[i]]);
+        add(ranking_->shapeRow(fourShapes_[i]));
         break;
     }
 }
@@ -373,7 +366,7 @@ void SubsetTables::countsForSubsets(const SubsetIndices& indices, SubsetRows& ro
             load(three_[i], rows[mask]);
             break;
         default:
-            load(kShapeRows[fourShapes_[i]], rows[mask]);
+            load(ranking_->shapeRow(fourShapes_[i]), rows[mask]);
             break;
         }
     }
@@ -406,8 +399,10 @@ SubsetTables::Values
 SubsetTables::values(const std::array<std::int64_t, kCategories>& credits) const {
     Values values;
     values.fourShapes_ = &fourShapes_;
+    values.shapes_.resize(kFourCardShapes);
     for (int shape = 0; shape < kFourCardShapes; ++shape) {
-        values.shapes_[shape] = reduceRow(kShapeRows[shape], credits);
+        values.shapes_[static_cast<std::size_t>(shape)] =
+            reduceRow(ranking_->shapeRow(shape), credits);
     }
     values.three_ = reduceRows(three_, credits);
     values.two_ = reduceRows(two_, credits);

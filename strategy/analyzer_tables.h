@@ -1,17 +1,17 @@
 #pragma once
 
-// Building blocks of the exact analyzer: binomial coefficients, the pay
-// category of five cards computed straight from ranks and suits, and the
-// subset tables.
+// Building blocks of the exact analyzer: binomial coefficients, a game's
+// hand ranking as lookup tables over rank patterns, and the subset tables.
 //
 // The subset tables hold, for every set of zero to four cards, how many of the
-// 2,598,960 five-card hands that contain the set end in each pay category. A
-// hold's draw outcomes then follow by inclusion-exclusion over the discarded
-// cards: the final hands that contain the held cards and none of the discards
-// are the hands containing the held cards, minus those that also contain one
-// discard, plus those that contain two, and so on.
+// 2,598,960 five-card hands that contain the set end in each pay category of
+// the game. A hold's draw outcomes then follow by inclusion-exclusion over the
+// discarded cards: the final hands that contain the held cards and none of the
+// discards are the hands containing the held cards, minus those that also
+// contain one discard, plus those that contain two, and so on.
 
 #include "engine/card.h"
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 
 #include <array>
@@ -20,7 +20,7 @@
 
 namespace vexley::analyzer {
 
-inline constexpr int kCategories = kPlayedCategoryCount;
+inline constexpr int kCategories = kMaxCategories;
 
 // Final-hand counts per pay category.
 using CategoryCounts = std::array<std::int64_t, kCategories>;
@@ -32,23 +32,74 @@ std::int64_t binomial(int n, int k);
 // (C(47, 5 - held)), used to weigh draws of different sizes on one scale.
 inline constexpr std::int64_t kDrawScale = 7'669'695;
 
-// Pay category of five different cards, from their ranks and suits.
-int categoryOfFive(const std::array<Card, kHandSize>& cards);
-
 // Colexicographic index of a set of cards given in ascending order: the
 // number of sets of the same size that come before it when sets are ordered
 // by their highest card, then their next highest, and so on. This is the
 // combinatorial number system: the sum of C(card i, i + 1).
 inline std::int32_t colexIndex(const Card* ascending, int count);
 
+// The index of a multiset of ranks given in ascending order (equal ranks
+// allowed): the colex index of the set {rank i + i}. Five ranks give 0..6187,
+// four 0..1819.
+inline std::int32_t rankPatternIndex(const int* ascending, int count);
+inline constexpr int kFiveRankPatterns = 6188;
+inline constexpr int kFourRankPatterns = 1820;
+
 // Category counts per hold, one row per subset of a five-card deal; bit i of
 // the row index stands for the i-th card. Lanes past the last category are 0.
 using SubsetRows = std::array<std::array<std::int32_t, 16>, 32>;
 
-// The 65 rank shapes: how many shapes of four cards there are, as far as the
-// categories of the hands completing them go: four different ranks told apart by high cards,
-// straight chances and suit (60), and five shapes with paired ranks.
-inline constexpr int kFourCardShapes = 65;
+// Four cards are told apart, as far as the categories of the hands that
+// complete them go, by their ranks and by whether they share a suit (all
+// four, and all but the deuces): four shape bits per rank pattern.
+inline constexpr int kFourCardShapes = kFourRankPatterns * 4;
+
+// A game's ranking of five cards as tables over rank patterns: built once per
+// game (a few hundred microseconds) and shared, read-only.
+class HandRanking {
+  public:
+    explicit HandRanking(const GameRules& rules);
+
+    // The ranking of game `rules`, built on first use; safe from any thread.
+    static const HandRanking& of(const GameRules& rules);
+
+    const GameRules& rules() const { return *rules_; }
+    bool wildDeuces() const { return rules_->wildDeuces(); }
+
+    // The category of five different cards.
+    int categoryOf(const std::array<Card, kHandSize>& cards) const;
+
+    // The category of the five ranks of pattern `pattern`, suited or not.
+    int categoryOfPattern(int pattern, bool suited) const {
+        return fivePatterns_[static_cast<std::size_t>(pattern)][suited ? 1 : 0];
+    }
+
+    // A hand whose cards other than deuces share a suit, given by those
+    // cards' ranks (deuces make up the rest of the five): its category, and
+    // the category it would have if its cards did not share a suit.
+    struct SuitedCategories {
+        std::uint8_t suited = 0;
+        std::uint8_t plain = 0;
+    };
+    SuitedCategories suitedByRanks(unsigned rankMask) const {
+        return suitedMasks_[rankMask];
+    }
+
+    // How many of the 48 cards that complete four cards of `shape` make each
+    // category.
+    const std::array<std::uint8_t, 16>& shapeRow(int shape) const {
+        return shapeRows_[static_cast<std::size_t>(shape)];
+    }
+
+  private:
+    const GameRules* rules_;
+    std::vector<std::array<std::uint8_t, 2>> fivePatterns_;
+    std::vector<SuitedCategories> suitedMasks_;
+    std::vector<std::array<std::uint8_t, 16>> shapeRows_;
+};
+
+// The shape of four cards given in ascending order (see kFourCardShapes).
+std::uint16_t fourCardShape(const Card* four);
 
 // The colex index of every subset of a five-card deal given in ascending
 // order, by subset (bit i = card i).
@@ -56,11 +107,15 @@ using SubsetIndices = std::array<std::int32_t, 32>;
 inline SubsetIndices subsetIndices(const std::array<Card, kHandSize>& ascending);
 
 // Category counts of all five-card hands that contain a given set of 0..4
-// cards. About 1 MB; build once and share (read-only afterwards).
+// cards, for one game. About 1.5 MB; build once and share (read-only
+// afterwards).
 class SubsetTables {
   public:
-    // Builds the tables with up to `threads` threads.
-    static SubsetTables build(int threads);
+    // Builds the tables of the game ranked by `ranking` with up to `threads`
+    // threads.
+    static SubsetTables build(const HandRanking& ranking, int threads);
+
+    const HandRanking& ranking() const { return *ranking_; }
 
     // Adds `sign` times the counts of the hands containing the subset `mask`
     // (not the whole deal) to `out`.
@@ -73,7 +128,7 @@ class SubsetTables {
 
     // The same tables with each row reduced to one value: the sum over the
     // categories of credits[category] times the row's count. Lets a deal's
-    // holds be ranked without carrying ten counts through the
+    // holds be ranked without carrying the counts through the
     // inclusion-exclusion. Refers to the tables it was made from.
     class Values {
       public:
@@ -83,8 +138,8 @@ class SubsetTables {
 
       private:
         friend class SubsetTables;
-        const std::vector<std::uint8_t>* fourShapes_ = nullptr;
-        std::array<std::int64_t, kFourCardShapes> shapes_{};
+        const std::vector<std::uint16_t>* fourShapes_ = nullptr;
+        std::vector<std::int64_t> shapes_;
         std::vector<std::int64_t> three_;
         std::vector<std::int64_t> two_;
         std::array<std::int64_t, kDeckSize> one_{};
@@ -97,9 +152,10 @@ class SubsetTables {
     using TwoRow = std::array<std::uint16_t, 16>;   // at most 19,600
     using SmallRow = std::array<std::uint32_t, 16>;
 
-    // Four cards are stored as their shape (see kFourCardShapes): the counts
-    // of a shape are a small constant table.
-    std::vector<std::uint8_t> fourShapes_;
+    const HandRanking* ranking_ = nullptr;
+    // Four cards are stored as their shape: the counts of a shape are a
+    // small table of the ranking.
+    std::vector<std::uint16_t> fourShapes_;
     std::vector<ThreeRow> three_;
     std::vector<TwoRow> two_;
     std::array<SmallRow, kDeckSize> one_{};
@@ -145,6 +201,14 @@ inline std::int32_t colexIndex(const Card* ascending, int count) {
     std::int32_t index = 0;
     for (int i = 0; i < count; ++i) {
         index += detail::kBinomials.c[ascending[i]][i + 1];
+    }
+    return index;
+}
+
+inline std::int32_t rankPatternIndex(const int* ascending, int count) {
+    std::int32_t index = 0;
+    for (int i = 0; i < count; ++i) {
+        index += detail::kBinomials.c[ascending[i] + i][i + 1];
     }
     return index;
 }

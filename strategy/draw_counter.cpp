@@ -5,191 +5,129 @@
 namespace vexley::analyzer {
 namespace {
 
-constexpr unsigned kAllRanks = (1u << kRankCount) - 1;
-
-// The ten runs of five ranks, A-2-3-4-5 first, 10-J-Q-K-A last.
-constexpr std::array<unsigned, 10> kStraightRuns = [] {
-    std::array<unsigned, 10> runs{};
-    for (int low = 0; low < 9; ++low) {
-        runs[low] = 0x1Fu << low;
-    }
-    runs[9] = (1u << rank::Ace) | (0xFu << rank::Ten);
-    return runs;
-}();
-constexpr unsigned kRoyalRun = kStraightRuns[9];
-
-// The rank groups made so far: cards drawn, pairs (and how many of them are
-// Jacks or better), three and four of a kind.
-struct GroupState {
-    static constexpr int kCount = 6 * 3 * 3 * 2 * 2;
-
-    static int index(int drawn, int pairs, int highPairs, int trips, int quads) {
-        return (((drawn * 3 + pairs) * 3 + highPairs) * 2 + trips) * 2 + quads;
-    }
-};
-
-// Ways to draw so many cards of each rank, by the groups they make with the
-// held cards. Hands with five different ranks are left in one bucket for the
-// caller to split into straights, flushes and the rest.
-struct RankGroupCounts {
-    std::int64_t fourOfAKind = 0;
-    std::int64_t fullHouse = 0;
-    std::int64_t threeOfAKind = 0;
-    std::int64_t twoPair = 0;
-    std::int64_t highPair = 0;
-    std::int64_t lowPair = 0;
-    std::int64_t allDifferent = 0;
-};
-
-RankGroupCounts countRankGroups(const std::array<int, kRankCount>& held,
-                                const std::array<int, kRankCount>& available, int toDraw) {
-    std::array<std::int64_t, GroupState::kCount> ways{};
-    std::array<std::int64_t, GroupState::kCount> next{};
-    ways[GroupState::index(0, 0, 0, 0, 0)] = 1;
+// What n cards of rank r add to the pattern index of a hand whose sorted
+// ranks so far fill `placed` places: the sum of C(r + p, p + 1) over the
+// places p they take (see rankPatternIndex).
+constexpr auto kPatternSteps = [] {
+    std::array<std::array<std::array<std::int32_t, kHandSize + 1>, kHandSize + 1>, kRankCount>
+        steps{};
     for (int r = 0; r < kRankCount; ++r) {
-        next.fill(0);
-        const bool high = isHighRank(r);
-        for (int drawn = 0; drawn <= toDraw; ++drawn) {
-            for (int pairs = 0; pairs < 3; ++pairs) {
-                for (int highPairs = 0; highPairs <= pairs; ++highPairs) {
-                    for (int trips = 0; trips < 2; ++trips) {
-                        for (int quads = 0; quads < 2; ++quads) {
-                            const std::int64_t w =
-                                ways[GroupState::index(drawn, pairs, highPairs, trips, quads)];
-                            if (w == 0) {
-                                continue;
-                            }
-                            const int most = std::min(available[r], toDraw - drawn);
-                            for (int take = 0; take <= most; ++take) {
-                                const int group = held[r] + take;
-                                int p = pairs;
-                                int hp = highPairs;
-                                int t = trips;
-                                int q = quads;
-                                if (group == 2) {
-                                    ++p;
-                                    hp += high ? 1 : 0;
-                                } else if (group == 3) {
-                                    ++t;
-                                } else if (group == 4) {
-                                    ++q;
-                                }
-                                next[GroupState::index(drawn + take, p, hp, t, q)] +=
-                                    w * binomial(available[r], take);
-                            }
-                        }
-                    }
-                }
+        for (int placed = 0; placed <= kHandSize; ++placed) {
+            for (int n = 1; placed + n <= kHandSize; ++n) {
+                const int p = placed + n - 1;
+                steps[r][placed][n] = steps[r][placed][n - 1] + detail::kBinomials.c[r + p][p + 1];
             }
         }
-        ways = next;
+    }
+    return steps;
+}();
+
+// A running count over the thirteen ranks of the ways to draw so many cards
+// of each rank; every complete hand adds its ways to the category of its
+// ranks, taken as not all of one suit.
+class RankWalk {
+  public:
+    RankWalk(const HandRanking& ranking, const std::array<int, kRankCount>& held,
+             const std::array<int, kRankCount>& available, CategoryCounts& counts)
+        : ranking_(ranking), held_(held), available_(available), counts_(counts) {}
+
+    void walk(int r, int left, int placed, std::int32_t index, std::int64_t ways) {
+        if (r == kRankCount) {
+            if (left == 0) {
+                counts_[static_cast<std::size_t>(ranking_.categoryOfPattern(index, false))] +=
+                    ways;
+            }
+            return;
+        }
+        const int held = held_[static_cast<std::size_t>(r)];
+        const int available = available_[static_cast<std::size_t>(r)];
+        const int most = std::min(available, left);
+        for (int take = 0; take <= most; ++take) {
+            const int n = held + take;
+            walk(r + 1, left - take, placed + n, index + kPatternSteps[r][placed][n],
+                 ways * detail::kBinomials.c[available][take]);
+        }
     }
 
-    RankGroupCounts groups;
-    for (int pairs = 0; pairs < 3; ++pairs) {
-        for (int highPairs = 0; highPairs <= pairs; ++highPairs) {
-            for (int trips = 0; trips < 2; ++trips) {
-                for (int quads = 0; quads < 2; ++quads) {
-                    const std::int64_t w =
-                        ways[GroupState::index(toDraw, pairs, highPairs, trips, quads)];
-                    if (quads == 1) {
-                        groups.fourOfAKind += w;
-                    } else if (trips == 1) {
-                        (pairs == 1 ? groups.fullHouse : groups.threeOfAKind) += w;
-                    } else if (pairs == 2) {
-                        groups.twoPair += w;
-                    } else if (pairs == 1) {
-                        (highPairs == 1 ? groups.highPair : groups.lowPair) += w;
-                    } else {
-                        groups.allDifferent += w;
-                    }
-                }
-            }
-        }
+  private:
+    const HandRanking& ranking_;
+    const std::array<int, kRankCount>& held_;
+    const std::array<int, kRankCount>& available_;
+    CategoryCounts& counts_;
+};
+
+// Calls visit(mask) for every set of `count` bits of `from`, each added to
+// `base`.
+template <typename Visit> void forEachSubset(unsigned from, int count, unsigned base, Visit& visit) {
+    if (count == 0) {
+        visit(base);
+        return;
     }
-    return groups;
+    while (std::popcount(from) >= count) {
+        const unsigned lowest = from & (0u - from);
+        from ^= lowest;
+        forEachSubset(from, count - 1, base | lowest, visit);
+    }
 }
 
 } // namespace
 
-CategoryCounts countDraws(const std::array<Card, kHandSize>& dealt, unsigned holdMask) {
+CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHandSize>& dealt,
+                          unsigned holdMask) {
+    const bool wildDeuces = ranking.wildDeuces();
+    const unsigned wildBit = wildDeuces ? 1u << rank::Two : 0u;
     std::array<int, kRankCount> held{};
     std::array<int, kRankCount> available{};
     available.fill(kSuitCount);
+    constexpr unsigned kAllRanks = (1u << kRankCount) - 1;
     std::array<unsigned, kSuitCount> unseenBySuit{kAllRanks, kAllRanks, kAllRanks, kAllRanks};
-    unsigned heldRanks = 0;
     int heldCount = 0;
-    bool heldDifferentRanks = true;
+    unsigned heldRanks = 0; // of the held cards other than deuces
     int heldSuit = -1;
     bool heldOneSuit = true;
     for (int i = 0; i < kHandSize; ++i) {
-        const int r = rankOf(dealt[i]);
-        const int s = suitOf(dealt[i]);
-        --available[r];
-        unseenBySuit[s] &= ~(1u << r);
+        const int r = rankOf(dealt[static_cast<std::size_t>(i)]);
+        const int s = suitOf(dealt[static_cast<std::size_t>(i)]);
+        --available[static_cast<std::size_t>(r)];
+        unseenBySuit[static_cast<std::size_t>(s)] &= ~(1u << r);
         if (((holdMask >> i) & 1u) == 0) {
             continue;
         }
-        ++held[r];
-        heldDifferentRanks = heldDifferentRanks && ((heldRanks >> r) & 1u) == 0;
-        heldRanks |= 1u << r;
+        ++held[static_cast<std::size_t>(r)];
         ++heldCount;
-        heldOneSuit = heldOneSuit && (heldSuit < 0 || heldSuit == s);
+        if ((1u << r) & wildBit) {
+            continue;
+        }
+        heldOneSuit = heldOneSuit && (heldSuit < 0 || heldSuit == s) && ((heldRanks >> r) & 1u) == 0;
+        heldRanks |= 1u << r;
         heldSuit = s;
     }
     const int toDraw = kHandSize - heldCount;
 
-    const RankGroupCounts groups = countRankGroups(held, available, toDraw);
-
-    // Five different ranks in a run, any suits: one card of each missing rank.
-    std::int64_t straights = 0;
-    if (heldDifferentRanks) {
-        for (const unsigned run : kStraightRuns) {
-            if ((heldRanks & ~run) != 0) {
-                continue;
-            }
-            std::int64_t ways = 1;
-            for (int r = 0; r < kRankCount; ++r) {
-                if (((run & ~heldRanks) >> r) & 1u) {
-                    ways *= available[r];
-                }
-            }
-            straights += ways;
-        }
-    }
-
-    // Five cards of one suit: the suit of the held cards, or any suit when
-    // nothing is held.
-    std::int64_t suited = 0;
-    std::int64_t suitedRuns = 0;
-    std::int64_t royals = 0;
-    if (heldOneSuit) {
-        for (int s = 0; s < kSuitCount; ++s) {
-            if (heldSuit >= 0 && s != heldSuit) {
-                continue;
-            }
-            suited += binomial(std::popcount(unseenBySuit[s]), toDraw);
-            for (const unsigned run : kStraightRuns) {
-                if ((heldRanks & ~run) == 0 && ((run & ~heldRanks) & ~unseenBySuit[s]) == 0) {
-                    ++suitedRuns;
-                    royals += run == kRoyalRun ? 1 : 0;
-                }
-            }
-        }
-    }
-
     CategoryCounts counts{};
-    counts[category::RoyalFlush] = royals;
-    counts[category::StraightFlush] = suitedRuns - royals;
-    counts[category::FourOfAKind] = groups.fourOfAKind;
-    counts[category::FullHouse] = groups.fullHouse;
-    counts[category::Flush] = suited - suitedRuns;
-    counts[category::Straight] = straights - suitedRuns;
-    counts[category::ThreeOfAKind] = groups.threeOfAKind;
-    counts[category::TwoPair] = groups.twoPair;
-    counts[category::JacksOrBetter] = groups.highPair;
-    counts[category::NoWin] =
-        groups.lowPair + groups.allDifferent - straights - counts[category::Flush];
+    RankWalk(ranking, held, available, counts).walk(0, toDraw, 0, 0, 1);
+
+    // Hands whose cards (but the deuces) share a suit: the suit of the held
+    // cards, or any suit when none is held. Deuces come from any suit.
+    if (!heldOneSuit) {
+        return counts;
+    }
+    const int deuces = wildDeuces ? available[rank::Two] : 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        if (heldSuit >= 0 && s != heldSuit) {
+            continue;
+        }
+        const unsigned unseen = unseenBySuit[static_cast<std::size_t>(s)] & ~wildBit;
+        for (int d = 0; d <= std::min(deuces, toDraw); ++d) {
+            const std::int64_t ways = detail::kBinomials.c[deuces][d];
+            auto move = [&](unsigned ranks) {
+                const HandRanking::SuitedCategories categories = ranking.suitedByRanks(ranks);
+                counts[categories.suited] += ways;
+                counts[categories.plain] -= ways;
+            };
+            forEachSubset(unseen, toDraw - d, heldRanks, move);
+        }
+    }
     return counts;
 }
 

@@ -73,7 +73,7 @@ void countOutcomes(const analyzer::SubsetTables& tables,
                    const std::array<Card, kHandSize>& ascending, OutcomeRows& rows) {
     tables.countsForSubsets(analyzer::subsetIndices(ascending), rows);
     rows[kHoldCount - 1].fill(0);
-    rows[kHoldCount - 1][analyzer::categoryOfFive(ascending)] = 1;
+    rows[kHoldCount - 1][tables.ranking().categoryOf(ascending)] = 1;
     excludeDiscards(rows);
 }
 
@@ -220,7 +220,7 @@ class DealPlayer {
 
     void play(const analyzer::DealClass& deal, Tallies& tallies) {
         const std::array<Card, kHandSize> cards = deal.cards();
-        dealtCategory_ = analyzer::categoryOfFive(cards);
+        dealtCategory_ = tables_.ranking().categoryOf(cards);
         indices_ = analyzer::subsetIndices(cards);
         // What each hold wins over all its draws, by inclusion-exclusion on
         // the one-value tables, then on the common scale.
@@ -300,22 +300,33 @@ class DealPlayer {
 
 } // namespace
 
-RoundPays handPays(const PayTable& row, int bet) {
+RoundPays handPays(const GameRules& rules, const PayTable& row, int bet) {
     RoundPays pays;
+    pays.gameId = rules.id;
     pays.coins = bet;
-    for (int c = 0; c < kCategories; ++c) {
-        pays.credits[c] = winFor(row, c, bet);
+    for (int c = 0; c < rules.categoryCount(); ++c) {
+        pays.credits[c] = winFor(rules, row, c, bet);
     }
     return pays;
 }
 
+RoundPays handPays(const PayTable& row, int bet) {
+    return handPays(gameRules(game::JacksOrBetter), row, bet);
+}
+
 RoundPays roundPays(const PayTable& row, const std::array<int, kRoundHands>& bets) {
+    return roundPays(gameRules(game::JacksOrBetter), row, bets);
+}
+
+RoundPays roundPays(const GameRules& rules, const PayTable& row,
+                    const std::array<int, kRoundHands>& bets) {
     RoundPays pays;
+    pays.gameId = rules.id;
     for (const int bet : bets) {
         if (bet <= 0) {
             continue;
         }
-        const RoundPays hand = handPays(row, bet);
+        const RoundPays hand = handPays(rules, row, bet);
         pays.coins += hand.coins;
         for (int c = 0; c < kCategories; ++c) {
             pays.credits[c] += hand.credits[c];
@@ -342,9 +353,10 @@ HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const Rou
     for (int i = 0; i < kHandSize; ++i) {
         assert(isValidCard(dealt[i]) && std::count(dealt.begin(), dealt.end(), dealt[i]) == 1);
     }
+    const analyzer::HandRanking& ranking = analyzer::HandRanking::of(gameRules(pays.gameId));
     OutcomeRows rows{};
     for (unsigned mask = 0; mask < kHoldCount; ++mask) {
-        const CategoryCounts counts = analyzer::countDraws(dealt, mask);
+        const CategoryCounts counts = analyzer::countDraws(ranking, dealt, mask);
         for (int c = 0; c < kCategories; ++c) {
             rows[mask][c] = static_cast<std::int32_t>(counts[c]);
         }
@@ -352,8 +364,16 @@ HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const Rou
     return rankHolds(pays, rows, {0, 1, 2, 3, 4});
 }
 
+ExactAnalyzer::ExactAnalyzer(const GameRules& rules, int threads)
+    : tables_(analyzer::SubsetTables::build(analyzer::HandRanking::of(rules), threads)),
+      threads_(std::max(1, threads)) {}
+
 ExactAnalyzer::ExactAnalyzer(int threads)
-    : tables_(analyzer::SubsetTables::build(threads)), threads_(std::max(1, threads)) {}
+    : ExactAnalyzer(gameRules(game::JacksOrBetter), threads) {}
+
+bool ExactAnalyzer::ranksAlike(int gameId) const {
+    return isValidGameId(gameId) && tables_.ranking().rules().ranksAlike(gameRules(gameId));
+}
 
 int ExactAnalyzer::defaultThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -362,6 +382,7 @@ int ExactAnalyzer::defaultThreads() {
 
 HandValues ExactAnalyzer::analyzeHand(const std::array<Card, kHandSize>& dealt,
                                       const RoundPays& pays) const {
+    assert(ranksAlike(pays.gameId));
     std::array<int, kHandSize> order{0, 1, 2, 3, 4};
     std::sort(order.begin(), order.end(), [&dealt](int a, int b) { return dealt[a] < dealt[b]; });
     std::array<Card, kHandSize> ascending{};
@@ -376,6 +397,7 @@ HandValues ExactAnalyzer::analyzeHand(const std::array<Card, kHandSize>& dealt,
 
 PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
                                               const PayTableOptions& options) const {
+    assert(ranksAlike(pays.gameId));
     // The classes of deals are listed while the tables are valued.
     std::vector<analyzer::DealClass> classes;
     analyzer::SubsetTables::Values values;

@@ -27,6 +27,7 @@
 // draws are counted rank by rank (analyzeHandDirect).
 
 #include "engine/card.h"
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "strategy/analyzer_tables.h"
 #include "strategy/strategy_tables.h"
@@ -41,19 +42,26 @@ namespace vexley {
 inline constexpr int kHoldCount = 32;
 inline constexpr int kRoundHands = 3;
 
-// What a round wins for each final category (the same category in every
-// active hand) and the coins it bets. Sums stay exact for up to 10,000,000
-// credits per category.
+// What a round of a game wins for each final category (the same category in
+// every active hand) and the coins it bets. Sums stay exact for up to
+// 10,000,000 credits per category.
 struct RoundPays {
-    std::array<std::int64_t, kPlayedCategoryCount> credits{};
+    int gameId = game::JacksOrBetter; // whose categories `credits` follows
+    std::array<std::int64_t, kMaxCategories> credits{};
     std::int64_t coins = 0;
 };
 
-// One hand with `bet` coins (1..20) under `row`, paid as winFor pays it.
-RoundPays handPays(const PayTable& row, int bet);
+// One hand of game `rules` with `bet` coins (1..20) under `row`, paid as
+// winFor pays it.
+RoundPays handPays(const GameRules& rules, const PayTable& row, int bet);
 
 // A round of three hands with the given bets (0..20 each; 0 = the hand sits
 // out): the sum of what each active hand wins.
+RoundPays roundPays(const GameRules& rules, const PayTable& row,
+                    const std::array<int, kRoundHands>& bets);
+
+// The same for the two played games, which rank hands alike.
+RoundPays handPays(const PayTable& row, int bet);
 RoundPays roundPays(const PayTable& row, const std::array<int, kRoundHands>& bets);
 
 // One hold of the dealt hand and what its draws give.
@@ -74,9 +82,10 @@ struct HandValues {
     const HoldValue& forMask(unsigned mask) const;
 };
 
-// The holds of five different cards counted without prepared tables (about a
-// tenth of a millisecond, bench-analyzer BM_HandDirect): for a single
-// question; repeated questions are faster with ExactAnalyzer.
+// The holds of five different cards, ranked by the rules of pays.gameId,
+// counted without prepared tables (about a tenth of a millisecond,
+// bench-analyzer BM_HandDirect): for a single question; repeated questions
+// are faster with ExactAnalyzer.
 HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays);
 
 // Final-hand counts of one strategy over all 2,598,960 deals. Every deal is
@@ -109,13 +118,19 @@ struct PayTableOptions {
     std::function<void(double)> progress;
 };
 
-// The analyzer with its tables prepared (about 1 MB, built in a few
-// milliseconds). Read-only after construction: one analyzer may answer from
-// several threads at once. A single hand takes a few microseconds
-// (bench-analyzer BM_HandPrepared).
+// The analyzer of one game with its tables prepared (about 1.5 MB, built in
+// a few milliseconds). Read-only after construction: one analyzer may answer
+// from several threads at once. A single hand takes a few microseconds
+// (bench-analyzer BM_HandPrepared). It answers for every game that ranks
+// hands as its own does (Jacks or Better and Bonus Deluxe alike).
 class ExactAnalyzer {
   public:
+    explicit ExactAnalyzer(const GameRules& rules, int threads = defaultThreads());
+    // The analyzer of the two played games.
     explicit ExactAnalyzer(int threads = defaultThreads());
+
+    // Whether pays of game `gameId` can be asked of this analyzer.
+    bool ranksAlike(int gameId) const;
 
     // The 32 holds of five different cards, as analyzeHandDirect.
     HandValues analyzeHand(const std::array<Card, kHandSize>& dealt, const RoundPays& pays) const;

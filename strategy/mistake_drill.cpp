@@ -15,8 +15,8 @@ DrillAnswer MistakeDrill::answer(unsigned heldMask) {
     assert(!cards_.empty());
     DrillCard card = cards_.front();
     cards_.pop_front();
-    const RoundValuation value(card.dealt, payTableFor(card.gameId, card.altPayTable), card.bets,
-                               analyzer_);
+    const RoundValuation value(gameRules(card.gameId), card.dealt,
+                               payTableFor(card.gameId, card.altPayTable), card.bets, analyzer_);
     DrillAnswer result;
     result.heldMask = heldMask;
     result.bestMask = value.bestHold();

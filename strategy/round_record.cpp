@@ -4,8 +4,9 @@ namespace vexley {
 
 void valueRound(RoundRecord& record, const ExactAnalyzer* analyzer) {
     applyValuation(record,
-                   RoundValuation(record.dealt, payTableFor(record.gameId, record.altPayTable),
-                                  record.bets, analyzer));
+                   RoundValuation(gameRules(record.gameId), record.dealt,
+                                  payTableFor(record.gameId, record.altPayTable), record.bets,
+                                  analyzer));
 }
 
 void applyValuation(RoundRecord& record, const RoundValuation& value) {

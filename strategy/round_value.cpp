@@ -16,16 +16,24 @@ RoundBets clampedBets(const RoundBets& bets) {
 
 HandValues valueHolds(const std::array<Card, kHandSize>& dealt, const RoundPays& pays,
                       const ExactAnalyzer* analyzer) {
-    return analyzer != nullptr ? analyzer->analyzeHand(dealt, pays)
-                               : analyzeHandDirect(dealt, pays);
+    // An analyzer prepared for a game that ranks hands otherwise cannot
+    // answer; the holds are then counted directly.
+    return analyzer != nullptr && analyzer->ranksAlike(pays.gameId)
+               ? analyzer->analyzeHand(dealt, pays)
+               : analyzeHandDirect(dealt, pays);
 }
 
 } // namespace
 
+RoundValuation::RoundValuation(const GameRules& rules, const std::array<Card, kHandSize>& dealt,
+                               const PayTable& row, const RoundBets& bets,
+                               const ExactAnalyzer* analyzer)
+    : rules_(&rules), row_(row), bets_(clampedBets(bets)),
+      values_(valueHolds(dealt, roundPays(rules, row, bets_), analyzer)) {}
+
 RoundValuation::RoundValuation(const std::array<Card, kHandSize>& dealt, const PayTable& row,
                                const RoundBets& bets, const ExactAnalyzer* analyzer)
-    : row_(row), bets_(clampedBets(bets)),
-      values_(valueHolds(dealt, roundPays(row, bets_), analyzer)) {}
+    : RoundValuation(gameRules(game::JacksOrBetter), dealt, row, bets, analyzer) {}
 
 double RoundValuation::expectedWin(unsigned mask) const {
     const HoldValue& hold = values_.forMask(mask);
@@ -57,8 +65,8 @@ double RoundValuation::variance(unsigned mask) const {
         }
         Wide sum = 0;
         Wide sumOfSquares = 0;
-        for (int c = 0; c < kPlayedCategoryCount; ++c) {
-            const Wide win = winFor(row_, c, bet);
+        for (int c = 0; c < rules_->categoryCount(); ++c) {
+            const Wide win = winFor(*rules_, row_, c, bet);
             sum += hold.outcomes[c] * win;
             sumOfSquares += hold.outcomes[c] * win * win;
         }

@@ -27,9 +27,14 @@ constexpr bool isCostlyHold(double costCredits) {
 
 class RoundValuation {
   public:
-    // Values all 32 holds of five different cards under the pay table `row`
-    // with `bets` (a royal's bonus from five coins included). With an
-    // analyzer the holds are counted from its tables, else directly.
+    // Values all 32 holds of five different cards of game `rules` under the
+    // pay table `row` with `bets` (a royal's bonus from five coins included).
+    // With an analyzer (of a game that ranks hands alike) the holds are
+    // counted from its tables, else directly.
+    RoundValuation(const GameRules& rules, const std::array<Card, kHandSize>& dealt,
+                   const PayTable& row, const RoundBets& bets,
+                   const ExactAnalyzer* analyzer = nullptr);
+    // The same under the rules of the two played games.
     RoundValuation(const std::array<Card, kHandSize>& dealt, const PayTable& row,
                    const RoundBets& bets, const ExactAnalyzer* analyzer = nullptr);
 
@@ -51,6 +56,7 @@ class RoundValuation {
     const RoundBets& bets() const { return bets_; }
 
   private:
+    const GameRules* rules_;
     PayTable row_;
     RoundBets bets_;
     HandValues values_;

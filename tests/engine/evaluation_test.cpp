@@ -100,10 +100,17 @@ TEST(PayTables, AlternativeTableSwitchesOnlyFlushAndFullHouse) {
         {game::JacksOrBetter, true, {0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 0, 0, 0, 0}, "9/6"},
         {game::BonusDeluxe, false, {0, 1, 1, 3, 4, 6, 8, 80, 50, 250, 0, 0, 0, 0}, "8/6"},
         {game::BonusDeluxe, true, {0, 1, 1, 3, 4, 5, 8, 80, 50, 250, 0, 0, 0, 0}, "8/5"},
-        // Only the two played games switch entries; the others just have names.
+        // Every other game switches its full house and flush the same way
+        // (Deuces Wild keeps them at places 4 and 3).
         {game::DoubleBonus, false, {0, 1, 1, 3, 5, 6, 9, 50, 80, 160, 50, 250, 0, 0}, "9/6"},
-        {game::DoubleBonus, true, {0, 1, 1, 3, 5, 6, 9, 50, 80, 160, 50, 250, 0, 0}, "10/7"},
-        {game::SuperAcesBonus, true, {0, 1, 1, 3, 4, 5, 8, 50, 80, 400, 60, 250, 0, 0}, "7/5"},
+        {game::DoubleBonus, true, {0, 1, 1, 3, 5, 7, 10, 50, 80, 160, 50, 250, 0, 0}, "10/7"},
+        {game::SuperAcesBonus, true, {0, 1, 1, 3, 4, 5, 7, 50, 80, 400, 60, 250, 0, 0}, "7/5"},
+        {game::DeucesWild, true, {0, 1, 2, 3, 4, 4, 10, 16, 25, 200, 250, 0, 0, 0}, "4/3"},
+        // Four Aces with a 2, 3 or 4 pay 800, as published.
+        {game::TripleDoubleBonus,
+         true,
+         {0, 1, 1, 2, 4, 6, 9, 50, 50, 80, 160, 400, 800, 400},
+         "9/6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << c.game << " alt " << c.alt);

@@ -15,7 +15,7 @@ RoundBets roundBetsOf(const pokerSession& record) {
 
 RoundValuation valueDealtRound(const std::array<Card, kHandSize>& dealt,
                                const pokerSession& record) {
-    return RoundValuation(dealt, record.payTable, roundBetsOf(record));
+    return RoundValuation(gameRules(record.gameId()), dealt, record.payTable, roundBetsOf(record));
 }
 
 QString formatCredits(double credits) {
