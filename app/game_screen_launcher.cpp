@@ -1,5 +1,6 @@
 #include "app/game_screen_launcher.h"
 
+#include "engine/game_rules.h"
 #include "ui/game/game_parameters.h"
 #include "ui/trainer/history_trainer_link.h"
 
@@ -11,15 +12,12 @@ namespace vexley {
 
 namespace {
 
+// The screen's parameters of a game that has a screen.
 const GameParameters* parametersOf(int id) {
-    switch (id) {
-    case 0:
-        return &jacksOrBetterParameters();
-    case 2:
-        return &bonusDeluxeParameters();
-    default:
+    if (!isValidGameId(id) || !gameRules(id).playable()) {
         return nullptr;
     }
+    return &gameParametersFor(id);
 }
 
 } // namespace

@@ -85,6 +85,31 @@ TEST(AnalyzerCommands, ReturnPrintsTheRateAndFinalHands) {
     EXPECT_EQ(r.out.find("Advisor"), std::string::npos);
 }
 
+TEST(AnalyzerCommands, EveryGameHasItsHoldsAndReturn) {
+    // Two deuces and an ace-king: the royal draw keeps all four.
+    const Outcome holds =
+        run({"holds", "--game", "deuces", "--paytable", "3/2", "2c", "2d", "As", "Ks", "5h"});
+    ASSERT_EQ(holds.status, 0) << holds.err;
+    EXPECT_EQ(lines(holds.out).size(), 32u);
+    EXPECT_TRUE(lines(holds.out).front().ends_with("\t11110\t2c 2d As Ks")) << holds.out;
+    EXPECT_EQ(holds.out.find("advisor"), std::string::npos);
+
+    // Full-pay Deuces Wild by its pays, and the game's own hand names.
+    const Outcome full = run({"return", "--game", "deuces", "--pays", "0,1,2,2,3,5,9,15,25,200,250"});
+    ASSERT_EQ(full.status, 0) << full.err;
+    const auto rows = lines(full.out);
+    ASSERT_EQ(rows.size(), 4u + 11u + 1u); // title, blank, return, heading, hands, total
+    EXPECT_EQ(rows[2], "Optimal play: return 100.7620 %");
+    EXPECT_TRUE(rows[4].starts_with("Royal Flush ")) << rows[4];
+    EXPECT_TRUE(rows[5].starts_with("4-Deuce's ")) << rows[5];
+    EXPECT_TRUE(rows[14].starts_with("No Winner ")) << rows[14];
+
+    const Outcome bonus = run({"return", "--game", "bonus", "--paytable", "8/5"});
+    ASSERT_EQ(bonus.status, 0) << bonus.err;
+    EXPECT_NE(bonus.out.find("Bonus Poker 8/5, 5 coins per hand"), std::string::npos);
+    EXPECT_NE(bonus.out.find("Optimal play: return 99.1660 %"), std::string::npos);
+}
+
 TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
     const struct {
         std::vector<std::string> args;
@@ -105,7 +130,12 @@ TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
          "not both"},
         {{"holds", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50", "As", "Ks", "Qs", "Js",
           "Ts"},
-         "ten whole numbers"},
+         "needs 10 whole numbers"},
+        // Each game its own number of categories.
+        {{"return", "--game", "double-double", "--pays", "0,1,2,3,4,6,9,25,50,250"},
+         "--pays needs 14 whole numbers separated by commas for Double Double Bonus"},
+        {{"return", "--game", "deuces", "--pays", "0,1,2,2,3,5,9,15,25,200,250,0"},
+         "needs 11 whole numbers"},
         {{"holds", "--game", "jacks", "--pays", "1,1,2,3,4,6,9,25,50,800", "As", "Ks", "Qs", "Js",
           "Ts"},
          "category 0"},
@@ -113,6 +143,8 @@ TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
         {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,100001"}, "outside"},
         {{"return", "--game", "poker", "--paytable", "9/6"}, "unknown game"},
         {{"return", "--game", "deluxe", "--paytable", "9/6"}, "no pay table"},
+        {{"return", "--game", "super-aces", "--paytable", "9/6"},
+         "game super-aces has no pay table \"9/6\" (8/5 or 7/5)"},
         {{"return", "--game", "jacks"}, "missing --paytable"},
         {{"return", "--game", "jacks", "--paytable", "9/6", "--strategy", "best"},
          "unknown strategy"},

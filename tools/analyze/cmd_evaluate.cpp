@@ -1,7 +1,6 @@
-// evaluate: the pay category of five cards and its name.
+// evaluate: the pay category of five cards in a game and its name.
 
-#include "engine/evaluation.h"
-#include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 #include "tools/analyze/commands.h"
 #include "tools/analyze/options.h"
 
@@ -9,16 +8,22 @@ namespace vexley::analyze {
 
 int runEvaluate(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<CommandLine> line = parseCommandLine(args, {}, error);
+    const std::optional<CommandLine> line = parseCommandLine(args, {"--game"}, error);
     if (!line) {
         return reportError(io, error.message);
     }
-    // The category names of Jacks or Better serve both played games.
-    const auto names = gameInfo(game::JacksOrBetter).handNames;
-    return answerHands(line->words, io, [names](const std::array<Card, kHandSize>& cards) {
-        const std::int32_t category = evaluateCards(cards).category;
+    // Jacks or Better when no game is named.
+    const GameRules* rules = &gameRules(game::JacksOrBetter);
+    if (line->option("--game")) {
+        rules = parseGameOption(*line, error);
+        if (rules == nullptr) {
+            return reportError(io, error.message);
+        }
+    }
+    return answerHands(line->words, io, [rules](const std::array<Card, kHandSize>& cards) {
+        const std::int32_t category = rules->categoryOf(cards);
         return std::to_string(category) + '\t' +
-               std::string(names[static_cast<std::size_t>(category)]);
+               std::string(rules->categoryNames()[static_cast<std::size_t>(category)]);
     });
 }
 

@@ -65,19 +65,19 @@ int runHolds(std::span<const std::string> args, CommandIo& io) {
         if (!bets) {
             return reportError(io, error.message);
         }
-        pays = roundPays(choice->row, *bets);
+        pays = roundPays(choice->rules(), choice->row, *bets);
     } else {
         const std::optional<int> coins = parseCoins(*line, error);
         if (!coins) {
             return reportError(io, error.message);
         }
-        pays = handPays(choice->row, *coins);
+        pays = handPays(choice->rules(), choice->row, *coins);
     }
 
     // One hand is counted directly; many hands share prepared tables.
     const bool manyHands = readsStandardInput(line->words);
     const std::unique_ptr<const ExactAnalyzer> analyzer =
-        manyHands ? std::make_unique<const ExactAnalyzer>() : nullptr;
+        manyHands ? std::make_unique<const ExactAnalyzer>(choice->rules()) : nullptr;
     return answerHands(line->words, io, [&](const std::array<Card, kHandSize>& cards) {
         const HandValues values =
             analyzer ? analyzer->analyzeHand(cards, pays) : analyzeHandDirect(cards, pays);

@@ -3,6 +3,7 @@
 // comes up.
 
 #include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "strategy/exact_analyzer.h"
 #include "tools/analyze/commands.h"
@@ -29,7 +30,7 @@ std::string returnReport(const char* title, const StrategyReturn& result, int ga
                   "1 in");
     report += text;
     std::int64_t total = 0;
-    for (int cat = kPlayedCategoryCount - 1; cat >= 0; --cat) {
+    for (int cat = gameRules(gameId).categoryCount() - 1; cat >= 0; --cat) {
         const std::int64_t count = result.finals[static_cast<std::size_t>(cat)];
         total += count;
         const double share =
@@ -128,8 +129,8 @@ int runReturn(std::span<const std::string> args, CommandIo& io) {
     {
         ProgressBar bar(io);
         options.progress = bar.callback();
-        const ExactAnalyzer analyzer;
-        result = analyzer.analyzePayTable(handPays(choice->row, *coins), options);
+        const ExactAnalyzer analyzer(choice->rules());
+        result = analyzer.analyzePayTable(handPays(choice->rules(), choice->row, *coins), options);
     }
     io.out << choice->description << ", " << *coins << (*coins == 1 ? " coin" : " coins")
            << " per hand\n";

@@ -44,8 +44,9 @@ int runLedger(std::span<const std::string> args, CommandIo& io);
 
 inline constexpr std::array kCommands{
     Command{"evaluate",
-            "evaluate C1 C2 C3 C4 C5 | -\n"
-            "    Print the pay category and hand name: <category>\\t<name>.",
+            "evaluate [--game G] C1 C2 C3 C4 C5 | -\n"
+            "    Print the game's pay category and hand name: <category>\\t<name>\n"
+            "    (Jacks or Better without --game).",
             runEvaluate},
     Command{"advise",
             "advise --game G --paytable P C1 C2 C3 C4 C5 | -\n"
@@ -63,7 +64,8 @@ inline constexpr std::array kCommands{
             "    <EV per coin>\\t<mask>\\t<held cards>, and \\tadvisor on the advisor's hold.\n"
             "    --coins N: one hand of N coins (1..20, default 5); --bets A,B,C: a round\n"
             "    of three hands, each drawing from its own deck. --pays: the pay per coin\n"
-            "    of categories 0..9 (a royal pays 800 per coin from 5 coins, as in the game).\n"
+            "    of each of the game's categories from 0 up, as many as the game has (a\n"
+            "    royal pays 800 per coin from 5 coins, as in the game).\n"
             "    With -, each hand's 32 lines are followed by a blank line.",
             runHolds},
     Command{"return",

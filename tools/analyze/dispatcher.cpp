@@ -1,5 +1,6 @@
 // Picks the command named by the first word and runs it with the rest.
 
+#include "engine/game_rules.h"
 #include "tools/analyze/commands.h"
 #include "tools/analyze/options.h"
 
@@ -10,6 +11,20 @@ namespace vexley::analyze {
 
 namespace {
 
+// One line per game: its key, name, pay tables and categories.
+std::string gameLines() {
+    std::string text;
+    for (const GameRules& rules : allGameRules()) {
+        std::string key(rules.key);
+        key.resize(16, ' ');
+        text += "      " + key + std::string(rules.name()) + ": " +
+                std::string(rules.payTable(false).name) + " or " +
+                std::string(rules.payTable(true).name) + ", " +
+                std::to_string(rules.categoryCount()) + " categories\n";
+    }
+    return text;
+}
+
 void printUsage(std::ostream& out) {
     out << "Usage: " << kProgramName << " <command> [options] [cards]\n"
         << "The study tool of the Vexley video poker trainer.\n\nCommands:\n";
@@ -17,8 +32,10 @@ void printUsage(std::ostream& out) {
         out << "  " << command.usage << '\n';
     }
     out << "\nOptions:\n"
-           "  --game jacks|deluxe       Jacks or Better or Bonus Deluxe\n"
-           "  --paytable P              jacks: 9/6 or 8/5; deluxe: 8/6 or 8/5\n"
+           "  --game G                  the game:\n"
+           << gameLines()
+           << "  --paytable P              one of the game's two pay tables (above); advise,\n"
+              "                            table and simulate take jacks and deluxe only\n"
            "  --help                    print this text\n"
            "\nCards are a rank (A 2 3 4 5 6 7 8 9 T J Q K, also 10) and a suit (h d c s),\n"
            "in either case: As 10h td Qc. A hand is five different cards in dealt order.\n"

@@ -54,37 +54,81 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
     return line;
 }
 
-std::optional<StrategyGame> parseGameOption(const CommandLine& line, UsageError& error) {
+namespace {
+
+// "a, b or c".
+std::string choiceList(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? " or " : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+std::string gameKeys() {
+    std::vector<std::string_view> keys;
+    for (const GameRules& rules : allGameRules()) {
+        keys.push_back(rules.key);
+    }
+    return choiceList(keys);
+}
+
+std::string payTableNames(const GameRules& rules) {
+    return choiceList({rules.payTable(false).name, rules.payTable(true).name});
+}
+
+} // namespace
+
+const GameRules* parseGameOption(const CommandLine& line, UsageError& error) {
     const std::optional<std::string_view> name = line.option("--game");
     if (!name) {
-        error.message = "missing --game (jacks or deluxe)";
+        error.message = "missing --game (" + gameKeys() + ")";
+        return nullptr;
+    }
+    const GameRules* rules = gameRulesByKey(*name);
+    if (rules == nullptr) {
+        error.message = "unknown game \"" + std::string(*name) + "\" (" + gameKeys() + ")";
+    }
+    return rules;
+}
+
+std::optional<bool> parsePayTableOption(const GameRules& rules, const CommandLine& line,
+                                        UsageError& error) {
+    const std::optional<std::string_view> payTable = line.option("--paytable");
+    if (!payTable) {
+        error.message = "missing --paytable (" + payTableNames(rules) + ")";
         return std::nullopt;
     }
-    if (*name == "jacks") {
-        return StrategyGame::JacksOrBetter;
+    const std::optional<bool> alt = rules.altPayTableNamed(*payTable);
+    if (!alt) {
+        error.message = "game " + std::string(rules.key) + " has no pay table \"" +
+                        std::string(*payTable) + "\" (" + payTableNames(rules) + ")";
     }
-    if (*name == "deluxe") {
-        return StrategyGame::BonusDeluxe;
-    }
-    error.message = "unknown game \"" + std::string(*name) + "\" (jacks or deluxe)";
-    return std::nullopt;
+    return alt;
 }
 
 std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error) {
-    const std::optional<StrategyGame> game = parseGameOption(line, error);
+    const GameRules* rules = parseGameOption(line, error);
+    if (rules == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<StrategyGame> game = strategyGameFor(rules->id);
     if (!game) {
+        std::vector<std::string_view> advised;
+        for (const GameRules& other : allGameRules()) {
+            if (strategyGameFor(other.id)) {
+                advised.push_back(other.key);
+            }
+        }
+        error.message = "game " + std::string(rules->key) + " has no strategy table (" +
+                        choiceList(advised) + ")";
         return std::nullopt;
     }
-    const std::optional<std::string_view> payTable = line.option("--paytable");
-    const std::string choices = *game == StrategyGame::JacksOrBetter ? "9/6 or 8/5" : "8/6 or 8/5";
-    if (!payTable) {
-        error.message = "missing --paytable (" + choices + ")";
-        return std::nullopt;
-    }
-    const std::optional<bool> alt = altPayTableFor(*game, *payTable);
+    const std::optional<bool> alt = parsePayTableOption(*rules, line, error);
     if (!alt) {
-        error.message = "game " + std::string(*line.option("--game")) + " has no pay table \"" +
-                        std::string(*payTable) + "\" (" + choices + ")";
         return std::nullopt;
     }
     return GameChoice{*game, *alt};

@@ -3,6 +3,7 @@
 // Option parsing and error reporting shared by the vexley-analyze commands.
 
 #include "engine/card.h"
+#include "engine/game_rules.h"
 #include "strategy/strategy_tables.h"
 #include "tools/analyze/commands.h"
 
@@ -44,11 +45,18 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
                                             std::initializer_list<std::string_view> known,
                                             UsageError& error);
 
-// The game chosen with --game jacks|deluxe (required).
-std::optional<StrategyGame> parseGameOption(const CommandLine& line, UsageError& error);
+// The game chosen with --game and one of the games' keys (jacks, bonus,
+// deluxe, deuces, ...). Required.
+const GameRules* parseGameOption(const CommandLine& line, UsageError& error);
 
-// The game and pay table chosen with --game jacks|deluxe and
-// --paytable 9/6|8/5|8/6 (both required).
+// The flag of the pay table chosen with --paytable, one of the game's two
+// names (required).
+std::optional<bool> parsePayTableOption(const GameRules& rules, const CommandLine& line,
+                                        UsageError& error);
+
+// The game and pay table chosen with --game and --paytable (both required),
+// for the commands that follow the hold advisor: only the games with a
+// strategy table (jacks, deluxe).
 struct GameChoice {
     StrategyGame game;
     bool altPayTable;

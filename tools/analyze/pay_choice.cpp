@@ -29,45 +29,43 @@ std::optional<std::vector<long>> parseNumberList(std::string_view text) {
     }
 }
 
-std::string gameName(StrategyGame game) {
-    return std::string(gameInfo(gameIdFor(game)).catalogueName);
-}
-
 } // namespace
 
 std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error) {
+    const GameRules* rules = parseGameOption(line, error);
+    if (rules == nullptr) {
+        return std::nullopt;
+    }
+    const std::string gameName(rules->name());
     const std::optional<std::string_view> pays = line.option("--pays");
     PayChoice choice;
-    StrategyGame game{};
+    choice.gameId = rules->id;
     if (line.option("--paytable") || !pays) {
-        const std::optional<GameChoice> named = parseGameChoice(line, error);
-        if (!named) {
+        const std::optional<bool> alt = parsePayTableOption(*rules, line, error);
+        if (!alt) {
             return std::nullopt;
         }
-        game = named->game;
-        choice.advisorTable = strategyTable(game, named->altPayTable);
-        choice.row = payTableFor(gameIdFor(game), named->altPayTable);
-        choice.description = gameName(game) + ' ' + std::string(choice.advisorTable->payTable);
-    } else {
-        const std::optional<StrategyGame> named = parseGameOption(line, error);
-        if (!named) {
-            return std::nullopt;
+        const NamedPayTable& table = rules->payTable(*alt);
+        if (const std::optional<StrategyGame> game = strategyGameFor(rules->id)) {
+            choice.advisorTable = strategyTable(*game, *alt);
         }
-        game = *named;
+        choice.row = table.row;
+        choice.description = gameName + ' ' + std::string(table.name);
     }
-    choice.gameId = gameIdFor(game);
     if (!pays) {
         return choice;
     }
 
+    const int count = rules->categoryCount();
     const std::optional<std::vector<long>> numbers = parseNumberList(*pays);
-    if (!numbers || numbers->size() != kPlayedCategoryCount) {
-        error.message = "--pays needs ten whole numbers separated by commas, the pay per coin of "
-                        "categories 0 to 9";
+    if (!numbers || numbers->size() != static_cast<std::size_t>(count)) {
+        error.message = "--pays needs " + std::to_string(count) +
+                        " whole numbers separated by commas for " + gameName +
+                        ", the pay per coin of categories 0 to " + std::to_string(count - 1);
         return std::nullopt;
     }
     choice.row = PayTable{};
-    for (int c = 0; c < kPlayedCategoryCount; ++c) {
+    for (int c = 0; c < count; ++c) {
         const long pay = (*numbers)[static_cast<std::size_t>(c)];
         if (pay < 0 || pay > kMaxCustomPay) {
             error.message = "--pays: pay " + std::to_string(pay) + " of category " +
@@ -80,7 +78,7 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
         error.message = "--pays: category 0 (no win) cannot pay";
         return std::nullopt;
     }
-    choice.description = gameName(game) + ", pays " + std::string(*pays);
+    choice.description = gameName + ", pays " + std::string(*pays);
     if (choice.advisorTable) {
         choice.description +=
             " (advisor: " + std::string(choice.advisorTable->payTable) + " table)";

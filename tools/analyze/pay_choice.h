@@ -24,11 +24,15 @@ struct PayChoice {
     // --pays is given (the advisor has no table for other pays).
     std::optional<StrategyTable> advisorTable;
     std::string description; // "Jacks or Better 9/6" or "Jacks or Better, pays 0,1,..."
+
+    const GameRules& rules() const { return gameRules(gameId); }
 };
 
-// --game and either --paytable or --pays a,b,c,... (ten whole numbers, the
-// pay per coin of categories 0 to 9; category 0 must pay 0). With both, the
-// pays come from --pays and the advisor follows the table of --paytable.
+// --game and either --paytable or --pays a,b,c,... (one whole number per
+// category of the game, the pay per coin of categories 0 up; category 0 must
+// pay 0). With both, the pays come from --pays and the advisor follows the
+// table of --paytable. The advisor only plays the games with a strategy
+// table.
 std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error);
 
 // --coins N (1..20), or 5 when absent.
