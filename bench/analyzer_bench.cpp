@@ -1,9 +1,12 @@
 // Speed of the exact analyzer: all 32 holds of one hand without prepared
 // tables (a cold question) and with them (what the game's hand analysis
 // asks), the table build, and whole pay tables with perfect play and the
-// advisor. The whole-table figure of record is the `return` command timed
-// from a cold process; these are the parts.
+// advisor. The per-game figures (argument: game id) take each game's regular
+// table; BM_ColdTable is a whole table from nothing on one thread, tables
+// built and classes listed. The figure of record is the `return` command
+// timed from a cold process; these are the parts.
 
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "strategy/exact_analyzer.h"
 
@@ -34,15 +37,33 @@ std::vector<std::array<Card, kHandSize>> sampleDeals(int count) {
     return deals;
 }
 
+const GameRules& rulesOf(const benchmark::State& state) {
+    return gameRules(static_cast<int>(state.range(0)));
+}
+
+RoundPays regularPays(const GameRules& rules) {
+    return roundPays(rules, rules.payTable(false).row, {5, 4, 4});
+}
+
 void BM_HandDirect(benchmark::State& state) {
     const auto deals = sampleDeals(256);
-    const RoundPays pays = roundPays(kJacks96, {5, 4, 4});
+    const RoundPays pays = regularPays(rulesOf(state));
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(analyzeHandDirect(deals[i++ % deals.size()], pays));
     }
 }
-BENCHMARK(BM_HandDirect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandDirect)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
+
+void BM_ColdTable(benchmark::State& state) {
+    const GameRules& rules = rulesOf(state);
+    const RoundPays pays = handPays(rules, rules.payTable(false).row, 5);
+    for (auto _ : state) {
+        const ExactAnalyzer analyzer(rules, 1);
+        benchmark::DoNotOptimize(analyzer.analyzePayTable(pays, {}));
+    }
+}
+BENCHMARK(BM_ColdTable)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_HandPrepared(benchmark::State& state) {
     const ExactAnalyzer analyzer;

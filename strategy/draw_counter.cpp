@@ -1,5 +1,6 @@
 #include "strategy/draw_counter.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace vexley::analyzer {
@@ -72,8 +73,12 @@ template <typename Visit> void forEachSubset(unsigned from, int count, unsigned 
 
 } // namespace
 
-CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHandSize>& dealt,
-                          unsigned holdMask) {
+namespace {
+
+// The hands that hold the cards of `seen` whose bit is set in `holdMask` and
+// draw the rest from the cards not seen.
+CategoryCounts countFrom(const HandRanking& ranking, const Card* seen, int seenCount,
+                         unsigned holdMask) {
     const bool wildDeuces = ranking.wildDeuces();
     const unsigned wildBit = wildDeuces ? 1u << rank::Two : 0u;
     std::array<int, kRankCount> held{};
@@ -85,9 +90,9 @@ CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHa
     unsigned heldRanks = 0; // of the held cards other than deuces
     int heldSuit = -1;
     bool heldOneSuit = true;
-    for (int i = 0; i < kHandSize; ++i) {
-        const int r = rankOf(dealt[static_cast<std::size_t>(i)]);
-        const int s = suitOf(dealt[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < seenCount; ++i) {
+        const int r = rankOf(seen[i]);
+        const int s = suitOf(seen[i]);
         --available[static_cast<std::size_t>(r)];
         unseenBySuit[static_cast<std::size_t>(s)] &= ~(1u << r);
         if (((holdMask >> i) & 1u) == 0) {
@@ -103,6 +108,13 @@ CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHa
         heldSuit = s;
     }
     const int toDraw = kHandSize - heldCount;
+    if (toDraw == 0) {
+        CategoryCounts counts{};
+        std::array<Card, kHandSize> five{};
+        std::copy(seen, seen + kHandSize, five.begin());
+        counts[static_cast<std::size_t>(ranking.categoryOf(five))] = 1;
+        return counts;
+    }
 
     CategoryCounts counts{};
     RankWalk(ranking, held, available, counts).walk(0, toDraw, 0, 0, 1);
@@ -129,6 +141,17 @@ CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHa
         }
     }
     return counts;
+}
+
+} // namespace
+
+CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHandSize>& dealt,
+                          unsigned holdMask) {
+    return countFrom(ranking, dealt.data(), kHandSize, holdMask);
+}
+
+CategoryCounts countCompletions(const HandRanking& ranking, const Card* cards, int count) {
+    return countFrom(ranking, cards, count, (1u << count) - 1);
 }
 
 } // namespace vexley::analyzer

@@ -22,4 +22,8 @@ namespace vexley::analyzer {
 CategoryCounts countDraws(const HandRanking& ranking, const std::array<Card, kHandSize>& dealt,
                           unsigned holdMask);
 
+// Counts, the same way, all five-card hands of the whole deck that contain
+// the `count` (0..4) given cards.
+CategoryCounts countCompletions(const HandRanking& ranking, const Card* cards, int count);
+
 } // namespace vexley::analyzer

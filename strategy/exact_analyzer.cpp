@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <bit>
 #include <cassert>
 #include <numeric>
@@ -298,6 +300,87 @@ class DealPlayer {
     std::array<std::int32_t, 16> rival_{};
 };
 
+using CountRow = std::array<std::int32_t, 16>;
+
+CountRow toRow(const CategoryCounts& counts) {
+    CountRow row{};
+    for (int c = 0; c < kCategories; ++c) {
+        row[c] = static_cast<std::int32_t>(counts[c]);
+    }
+    return row;
+}
+
+// The hands of the whole deck that contain zero, one or two given cards, by
+// the cards' ranks and whether they share a suit (the cards other than
+// deuces, in Deuces Wild): a few hundred rows per game, counted on first use
+// so that a single question is answered without the analyzer's tables.
+class SmallSetCounts {
+  public:
+    explicit SmallSetCounts(const GameRules& rules)
+        : ranking_(analyzer::HandRanking::of(rules)),
+          pairs_(static_cast<std::size_t>(kRankPairs * 2)) {
+        none_ = toRow(analyzer::countCompletions(ranking_, nullptr, 0));
+        for (int r = 0; r < kRankCount; ++r) {
+            const Card card = makeCard(r, suit::Hearts);
+            one_[static_cast<std::size_t>(r)] = toRow(analyzer::countCompletions(ranking_, &card, 1));
+        }
+        for (int a = 0; a < kRankCount; ++a) {
+            for (int b = a; b < kRankCount; ++b) {
+                // Two suits, and, for two ranks, one suit.
+                for (const int second : {suit::Diamonds, suit::Hearts}) {
+                    const std::array<Card, 2> pair{makeCard(a, suit::Hearts), makeCard(b, second)};
+                    if (pair[0] == pair[1]) {
+                        continue;
+                    }
+                    pairs_[static_cast<std::size_t>(pairKey(pair[0], pair[1]))] =
+                        toRow(analyzer::countCompletions(ranking_, pair.data(), 2));
+                }
+            }
+        }
+    }
+
+    static const SmallSetCounts& of(const GameRules& rules) {
+        static std::array<std::once_flag, kGameCount> built;
+        static std::array<std::unique_ptr<const SmallSetCounts>, kGameCount> counts;
+        const auto id = static_cast<std::size_t>(rules.id);
+        std::call_once(built[id],
+                       [&rules, id] { counts[id] = std::make_unique<SmallSetCounts>(rules); });
+        return *counts[id];
+    }
+
+    const analyzer::HandRanking& ranking() const { return ranking_; }
+
+    const CountRow& counts(const Card* cards, int count) const {
+        switch (count) {
+        case 0:
+            return none_;
+        case 1:
+            return one_[static_cast<std::size_t>(rankOf(cards[0]))];
+        default:
+            return pairs_[static_cast<std::size_t>(pairKey(cards[0], cards[1]))];
+        }
+    }
+
+  private:
+    static constexpr int kRankPairs = kRankCount * (kRankCount + 1) / 2;
+
+    int pairKey(Card x, Card y) const {
+        std::array<int, 2> ranks{rankOf(x), rankOf(y)};
+        if (ranks[0] > ranks[1]) {
+            std::swap(ranks[0], ranks[1]);
+        }
+        const bool wild = ranking_.wildDeuces() &&
+                          (ranks[0] == rank::Two || ranks[1] == rank::Two);
+        const bool suited = wild || suitOf(x) == suitOf(y);
+        return analyzer::rankPatternIndex(ranks.data(), 2) * 2 + (suited ? 1 : 0);
+    }
+
+    const analyzer::HandRanking& ranking_;
+    CountRow none_{};
+    std::array<CountRow, kRankCount> one_{};
+    std::vector<CountRow> pairs_;
+};
+
 } // namespace
 
 RoundPays handPays(const GameRules& rules, const PayTable& row, int bet) {
@@ -353,14 +436,37 @@ HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const Rou
     for (int i = 0; i < kHandSize; ++i) {
         assert(isValidCard(dealt[i]) && std::count(dealt.begin(), dealt.end(), dealt[i]) == 1);
     }
-    const analyzer::HandRanking& ranking = analyzer::HandRanking::of(gameRules(pays.gameId));
+    const SmallSetCounts& small = SmallSetCounts::of(gameRules(pays.gameId));
+    const analyzer::HandRanking& ranking = small.ranking();
+    // The hands of the whole deck that contain each subset of the deal, then
+    // the discards taken out as for the prepared tables.
     OutcomeRows rows{};
-    for (unsigned mask = 0; mask < kHoldCount; ++mask) {
-        const CategoryCounts counts = analyzer::countDraws(ranking, dealt, mask);
-        for (int c = 0; c < kCategories; ++c) {
-            rows[mask][c] = static_cast<std::int32_t>(counts[c]);
+    for (unsigned mask = 0; mask + 1 < kHoldCount; ++mask) {
+        std::array<Card, kHandSize> cards{};
+        int count = 0;
+        for (int i = 0; i < kHandSize; ++i) {
+            if ((mask >> i) & 1u) {
+                cards[static_cast<std::size_t>(count++)] = dealt[static_cast<std::size_t>(i)];
+            }
+        }
+        switch (count) {
+        case 0:
+        case 1:
+        case 2:
+            rows[mask] = small.counts(cards.data(), count);
+            break;
+        case 3:
+            rows[mask] = toRow(analyzer::countCompletions(ranking, cards.data(), count));
+            break;
+        default:
+            for (int c = 0; c < 16; ++c) {
+                rows[mask][c] = ranking.shapeRow(analyzer::fourCardShape(cards.data()))[c];
+            }
+            break;
         }
     }
+    rows[kHoldCount - 1][ranking.categoryOf(dealt)] = 1;
+    excludeDiscards(rows);
     return rankHolds(pays, rows, {0, 1, 2, 3, 4});
 }
 

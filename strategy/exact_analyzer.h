@@ -23,8 +23,10 @@
 // inclusion-exclusion over the discards turns into a sum of table rows. A
 // whole pay table needs one deal per class of deals that differ only in the
 // names of the suits (134,459 classes, weighed by their sizes), valued on
-// one number per table row and split over threads. Without tables, a hold's
-// draws are counted rank by rank (analyzeHandDirect).
+// one number per table row and split over threads. Without tables
+// (analyzeHandDirect), the hands containing each subset of the one deal are
+// counted rank by rank, those of up to two cards from a few hundred rows
+// counted once per game, and the discards taken out the same way.
 
 #include "engine/card.h"
 #include "engine/game_rules.h"
@@ -83,9 +85,10 @@ struct HandValues {
 };
 
 // The holds of five different cards, ranked by the rules of pays.gameId,
-// counted without prepared tables (about a tenth of a millisecond,
-// bench-analyzer BM_HandDirect): for a single question; repeated questions
-// are faster with ExactAnalyzer.
+// counted without prepared tables (about 20 microseconds, bench-analyzer
+// BM_HandDirect, after about a millisecond once per game for its small
+// rows): for a single question; many questions are faster with
+// ExactAnalyzer.
 HandValues analyzeHandDirect(const std::array<Card, kHandSize>& dealt, const RoundPays& pays);
 
 // Final-hand counts of one strategy over all 2,598,960 deals. Every deal is

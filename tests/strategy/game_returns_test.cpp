@@ -4,6 +4,7 @@
 
 #include "engine/card_text.h"
 #include "engine/game_rules.h"
+#include "strategy/draw_counter.h"
 #include "strategy/exact_analyzer.h"
 
 #include <gtest/gtest.h>
@@ -129,10 +130,12 @@ TEST_P(GameHoldsTest, HoldsOfSampleHandsMatchAnEnumerationOfEveryDraw) {
         const auto dealt = hand(text);
         const HandValues direct = analyzeHandDirect(dealt, pays);
         expectSameHolds(direct, analyzer.analyzeHand(dealt, pays));
-        // Drawing five (1.5 million draws) is left to the agreement of the
-        // two counting methods, which share nothing but the ranking.
+        // Drawing five (1.5 million draws one by one) is left to the count
+        // of one hold's draws by ranks.
+        const analyzer::HandRanking& ranking = analyzer::HandRanking::of(rules);
         for (const HoldValue& hold : direct.holds) {
             SCOPED_TRACE(hold.mask);
+            EXPECT_EQ(hold.outcomes, analyzer::countDraws(ranking, dealt, hold.mask));
             if (hold.heldCount > 0) {
                 EXPECT_EQ(hold.outcomes, enumerateDraws(rules, dealt, hold.mask));
             }
