@@ -241,12 +241,14 @@ HandRanking::HandRanking(const GameRules& rules)
                 int keep = 0;
                 if (fourSuited) {
                     const bool wild = rules.wildDeuces() && r == rank::Two;
-                    keep = wild || wildCount == 4 ? available
-                                                  : (counts[static_cast<std::size_t>(r)] == 0 ? 1 : 0);
+                    keep = wild || wildCount == 4
+                               ? available
+                               : (counts[static_cast<std::size_t>(r)] == 0 ? 1 : 0);
                 }
                 const auto& categories = fivePatterns_[static_cast<std::size_t>(pattern)];
                 row[categories[1]] = static_cast<std::uint8_t>(row[categories[1]] + keep);
-                row[categories[0]] = static_cast<std::uint8_t>(row[categories[0]] + available - keep);
+                row[categories[0]] =
+                    static_cast<std::uint8_t>(row[categories[0]] + available - keep);
             }
             // The shape bit that counts: all four suited, or with wild deuces
             // all but the deuces.
@@ -264,7 +266,8 @@ const HandRanking& HandRanking::of(const GameRules& rules) {
     static std::array<std::once_flag, kGameCount> built;
     static std::array<std::unique_ptr<const HandRanking>, kGameCount> rankings;
     const auto id = static_cast<std::size_t>(rules.id);
-    std::call_once(built[id], [&rules, id] { rankings[id] = std::make_unique<HandRanking>(rules); });
+    std::call_once(built[id],
+                   [&rules, id] { rankings[id] = std::make_unique<HandRanking>(rules); });
     return *rankings[id];
 }
 
@@ -297,7 +300,7 @@ SubsetTables SubsetTables::build(const HandRanking& ranking, int threads) {
     splitByTopCard(4, threads, [&tables](int fromTop, int toTop) {
         fillFourShapes(tables.fourShapes_, fromTop, toTop);
     });
-    const auto fourRow = [&tables, &ranking](std::size_t i) -> const auto& {
+    const auto fourRow = [&tables, &ranking ](std::size_t i) -> const auto& {
         return ranking.shapeRow(tables.fourShapes_[i]);
     };
     splitByTopCard(3, threads, [&](int fromTop, int toTop) {

@@ -81,9 +81,7 @@ class HandRanking {
         std::uint8_t suited = 0;
         std::uint8_t plain = 0;
     };
-    SuitedCategories suitedByRanks(unsigned rankMask) const {
-        return suitedMasks_[rankMask];
-    }
+    SuitedCategories suitedByRanks(unsigned rankMask) const { return suitedMasks_[rankMask]; }
 
     // How many of the 48 cards that complete four cards of `shape` make each
     // category.

@@ -35,8 +35,7 @@ class RankWalk {
     void walk(int r, int left, int placed, std::int32_t index, std::int64_t ways) {
         if (r == kRankCount) {
             if (left == 0) {
-                counts_[static_cast<std::size_t>(ranking_.categoryOfPattern(index, false))] +=
-                    ways;
+                counts_[static_cast<std::size_t>(ranking_.categoryOfPattern(index, false))] += ways;
             }
             return;
         }
@@ -59,7 +58,8 @@ class RankWalk {
 
 // Calls visit(mask) for every set of `count` bits of `from`, each added to
 // `base`.
-template <typename Visit> void forEachSubset(unsigned from, int count, unsigned base, Visit& visit) {
+template <typename Visit>
+void forEachSubset(unsigned from, int count, unsigned base, Visit& visit) {
     if (count == 0) {
         visit(base);
         return;
@@ -103,7 +103,8 @@ CategoryCounts countFrom(const HandRanking& ranking, const Card* seen, int seenC
         if ((1u << r) & wildBit) {
             continue;
         }
-        heldOneSuit = heldOneSuit && (heldSuit < 0 || heldSuit == s) && ((heldRanks >> r) & 1u) == 0;
+        heldOneSuit =
+            heldOneSuit && (heldSuit < 0 || heldSuit == s) && ((heldRanks >> r) & 1u) == 0;
         heldRanks |= 1u << r;
         heldSuit = s;
     }

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <mutex>
 #include <bit>
 #include <cassert>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -322,7 +322,8 @@ class SmallSetCounts {
         none_ = toRow(analyzer::countCompletions(ranking_, nullptr, 0));
         for (int r = 0; r < kRankCount; ++r) {
             const Card card = makeCard(r, suit::Hearts);
-            one_[static_cast<std::size_t>(r)] = toRow(analyzer::countCompletions(ranking_, &card, 1));
+            one_[static_cast<std::size_t>(r)] =
+                toRow(analyzer::countCompletions(ranking_, &card, 1));
         }
         for (int a = 0; a < kRankCount; ++a) {
             for (int b = a; b < kRankCount; ++b) {
@@ -369,8 +370,7 @@ class SmallSetCounts {
         if (ranks[0] > ranks[1]) {
             std::swap(ranks[0], ranks[1]);
         }
-        const bool wild = ranking_.wildDeuces() &&
-                          (ranks[0] == rank::Two || ranks[1] == rank::Two);
+        const bool wild = ranking_.wildDeuces() && (ranks[0] == rank::Two || ranks[1] == rank::Two);
         const bool suited = wild || suitOf(x) == suitOf(y);
         return analyzer::rankPatternIndex(ranks.data(), 2) * 2 + (suited ? 1 : 0);
     }

@@ -3,10 +3,9 @@
 namespace vexley {
 
 void valueRound(RoundRecord& record, const ExactAnalyzer* analyzer) {
-    applyValuation(record,
-                   RoundValuation(gameRules(record.gameId), record.dealt,
-                                  payTableFor(record.gameId, record.altPayTable), record.bets,
-                                  analyzer));
+    applyValuation(record, RoundValuation(gameRules(record.gameId), record.dealt,
+                                          payTableFor(record.gameId, record.altPayTable),
+                                          record.bets, analyzer));
 }
 
 void applyValuation(RoundRecord& record, const RoundValuation& value) {

@@ -68,10 +68,10 @@ TEST(GameRules, HandsOnTheCategoryBoundaries) {
         {game::DeucesWild, "Ac Kd 3h 7s 2c", "No Winner"},
         {game::DeucesWild, "Ac Ad 3h 7s 2c", "3 of a Kind"},
         {game::DeucesWild, "Ac Kd Qh 7s 2c", "No Winner"},
-        {game::DeucesWild, "Ac 2d 3h 4s 5c", "Straight"},       // a wheel with a deuce
-        {game::DeucesWild, "Ac 2d 2h 4s 5c", "Straight"},       // a wheel with two
-        {game::DeucesWild, "Qc Kd 2h 2s Jc", "Straight"},       // ten to ace
-        {game::DeucesWild, "Ac Kd 2h 2s 5c", "3 of a Kind"},    // no run holds A, K and 5
+        {game::DeucesWild, "Ac 2d 3h 4s 5c", "Straight"},    // a wheel with a deuce
+        {game::DeucesWild, "Ac 2d 2h 4s 5c", "Straight"},    // a wheel with two
+        {game::DeucesWild, "Qc Kd 2h 2s Jc", "Straight"},    // ten to ace
+        {game::DeucesWild, "Ac Kd 2h 2s 5c", "3 of a Kind"}, // no run holds A, K and 5
         {game::DeucesWild, "3h 7h 9h Kh 2c", "Flush"},
         {game::DeucesWild, "3h 3d 9h 9s 2c", "Full House"},     // two pair and a deuce
         {game::DeucesWild, "3h 3d 9h 2s 2c", "4 of a Kind"},    // not a full house
@@ -83,7 +83,7 @@ TEST(GameRules, HandsOnTheCategoryBoundaries) {
         {game::DeucesWild, "Ah Kh 2d 2h 2c", "Royal Flush w/Deuce's"}, // not five of a kind
         {game::DeucesWild, "Ah Kh Qh Jh Th", "Royal Flush"},
         {game::DeucesWild, "2d 2h 2c 2s Ah", "4-Deuce's"},
-        {game::DeucesWild, "2d 2h 2c 2s 9c", "4-Deuce's"},             // not five of a kind
+        {game::DeucesWild, "2d 2h 2c 2s 9c", "4-Deuce's"}, // not five of a kind
         {game::DeucesWild, "2d 2h 2c 3s 3c", "5 of a Kind"},
         // The played games are unchanged.
         {game::JacksOrBetter, "Ac Ad Ah As 2c", "4 of a Kind"},

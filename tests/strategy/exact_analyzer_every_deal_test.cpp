@@ -80,7 +80,8 @@ TEST(ExactAnalyzerEveryDealTest, OwnCategoryAgreesWithTheEngineOnEveryHand) {
             for (cards[2] = 2; cards[2] < cards[3]; ++cards[2]) {
                 for (cards[1] = 1; cards[1] < cards[2]; ++cards[1]) {
                     for (cards[0] = 0; cards[0] < cards[1]; ++cards[0]) {
-                        ASSERT_EQ(analyzer::HandRanking::of(gameRules(game::JacksOrBetter)).categoryOf(cards),
+                        ASSERT_EQ(analyzer::HandRanking::of(gameRules(game::JacksOrBetter))
+                                      .categoryOf(cards),
                                   evaluateCards(cards).category)
                             << cards[0] << ' ' << cards[1] << ' ' << cards[2] << ' ' << cards[3]
                             << ' ' << cards[4];

@@ -57,18 +57,18 @@ TEST_P(PublishedReturnTest, MatchesPublishedFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, PublishedReturnTest,
-    testing::Values(
-        PublishedCase{"BonusPoker85", game::BonusPoker, named(game::BonusPoker, false), 99.1660,
-                      0.00005},
-        PublishedCase{"DoubleBonus107", game::DoubleBonus, named(game::DoubleBonus, true),
-                      100.1725, 0.00005},
-        PublishedCase{"DoubleDoubleBonus96", game::DoubleDoubleBonus,
-                      named(game::DoubleDoubleBonus, false), 98.98, 0.005},
-        // Full pay: four of a kind 5, straight flush 9, five of a kind 15,
-        // the royal with deuces 25, four deuces 200, full house 3, flush 2,
-        // straight 2, three of a kind 1.
-        PublishedCase{"DeucesWildFullPay", game::DeucesWild,
-                      PayTable{0, 1, 2, 2, 3, 5, 9, 15, 25, 200, 250}, 100.7620, 0.00005}),
+    testing::Values(PublishedCase{"BonusPoker85", game::BonusPoker, named(game::BonusPoker, false),
+                                  99.1660, 0.00005},
+                    PublishedCase{"DoubleBonus107", game::DoubleBonus,
+                                  named(game::DoubleBonus, true), 100.1725, 0.00005},
+                    PublishedCase{"DoubleDoubleBonus96", game::DoubleDoubleBonus,
+                                  named(game::DoubleDoubleBonus, false), 98.98, 0.005},
+                    // Full pay: four of a kind 5, straight flush 9, five of a kind 15,
+                    // the royal with deuces 25, four deuces 200, full house 3, flush 2,
+                    // straight 2, three of a kind 1.
+                    PublishedCase{"DeucesWildFullPay", game::DeucesWild,
+                                  PayTable{0, 1, 2, 2, 3, 5, 9, 15, 25, 200, 250}, 100.7620,
+                                  0.00005}),
     [](const testing::TestParamInfo<PublishedCase>& info) { return info.param.name; });
 
 // ---- single hands of every game

@@ -95,7 +95,8 @@ TEST(AnalyzerCommands, EveryGameHasItsHoldsAndReturn) {
     EXPECT_EQ(holds.out.find("advisor"), std::string::npos);
 
     // Full-pay Deuces Wild by its pays, and the game's own hand names.
-    const Outcome full = run({"return", "--game", "deuces", "--pays", "0,1,2,2,3,5,9,15,25,200,250"});
+    const Outcome full =
+        run({"return", "--game", "deuces", "--pays", "0,1,2,2,3,5,9,15,25,200,250"});
     ASSERT_EQ(full.status, 0) << full.err;
     const auto rows = lines(full.out);
     ASSERT_EQ(rows.size(), 4u + 11u + 1u); // title, blank, return, heading, hands, total

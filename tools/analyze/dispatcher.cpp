@@ -33,9 +33,9 @@ void printUsage(std::ostream& out) {
     }
     out << "\nOptions:\n"
            "  --game G                  the game:\n"
-           << gameLines()
-           << "  --paytable P              one of the game's two pay tables (above); advise,\n"
-              "                            table and simulate take jacks and deluxe only\n"
+        << gameLines()
+        << "  --paytable P              one of the game's two pay tables (above); advise,\n"
+           "                            table and simulate take jacks and deluxe only\n"
            "  --help                    print this text\n"
            "\nCards are a rank (A 2 3 4 5 6 7 8 9 T J Q K, also 10) and a suit (h d c s),\n"
            "in either case: As 10h td Qc. A hand is five different cards in dealt order.\n"

@@ -84,8 +84,8 @@ HandAnalysisModel analyseDealtHand(const HandAnalysisRequest& request) {
 
     std::array<int, kRoundHands> bets{};
     std::copy(request.bets.begin(), request.bets.end(), bets.begin());
-    const HandValues values =
-        analyzeHandDirect(request.dealt, roundPays(gameRules(request.gameId), request.payTable, bets));
+    const HandValues values = analyzeHandDirect(
+        request.dealt, roundPays(gameRules(request.gameId), request.payTable, bets));
 
     for (const HoldValue& hold : values.holds) {
         HoldRow row;
