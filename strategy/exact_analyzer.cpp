@@ -13,6 +13,7 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <sched.h>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -482,7 +483,13 @@ bool ExactAnalyzer::ranksAlike(int gameId) const {
 }
 
 int ExactAnalyzer::defaultThreads() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    // The cores this process may run on (fewer than the machine's when it is
+    // pinned to some), at most eight.
+    unsigned cores = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
     return static_cast<int>(std::clamp(cores, 1u, 8u));
 }
 
