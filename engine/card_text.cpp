@@ -38,8 +38,15 @@ std::optional<int> suitFromText(char c) {
     return static_cast<int>(at);
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal
+// added in front of a temporary string.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
 }
 
 } // namespace
