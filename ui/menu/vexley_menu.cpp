@@ -7,6 +7,8 @@
 #include "ui/menu/menu_look.h"
 #include "ui/menu/menu_panel.h"
 #include "ui/menu/url_label.h"
+#include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/fit_text.h"
 #include "ui/toolkit/paint_box_widget.h"
 
 #include <QActionGroup>
@@ -30,6 +32,7 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
+const QColor kMaroon(128, 0, 0);
 
 // Where the parts of the window lie (left, top, width, height).
 constexpr QRect kSlotArea{14, 8, 780, 403};
@@ -263,12 +266,13 @@ void TVexleyMenu::buildBottomPanel() {
         }
     };
 
-    exitPanel_ = new MenuPanel(QColor(128, 0, 0), bottomPanel_);
+    exitPanel_ = new MenuPanel(kMaroon, bottomPanel_);
     exitPanel_->setGeometry(kExitPanel);
     exitPanel_->setBevel(PanelBevel::Lowered);
     helpButton_ = makeFlatButton(QStringLiteral("Help"), kYellow, kHelpButton, exitPanel_);
     helpButton_->setToolTip(QStringLiteral("Help for the program"));
-    exitButton_ = makeFlatButton(QStringLiteral("Exit"), Qt::red, kExitButton, exitPanel_);
+    exitButton_ = makeFlatButton(QStringLiteral("Exit"), readableOn(Qt::red, kMaroon), kExitButton,
+                                 exitPanel_);
     connect(helpButton_, &QPushButton::clicked, this,
             [this] { controller_.runCommand(MenuCommand::Help); });
     connect(exitButton_, &QPushButton::clicked, this,
@@ -388,7 +392,10 @@ void TVexleyMenu::applyLook(const MenuLook& look) {
     suiteName_->resize(look.suiteName.size().boundedTo(kSlotArea.size()));
     suiteName_->setPicture(look.suiteName, false);
     exitPanel_->setColour(look.exitPanelColour);
-    exitButton_->setStyleSheet(flatButtonStyle(look.exitFontColour));
+    // The scheme's caption colour, lightened where it would not read on the
+    // panel (the red caption on the maroon panel).
+    exitButton_->setStyleSheet(
+        flatButtonStyle(readableOn(look.exitFontColour, look.exitPanelColour)));
     creditPanel_->setBevel(look.creditBorder ? PanelBevel::RaisedAndLowered : PanelBevel::None);
     if (look.webAreaEnabled) {
         webArea_->setGeometry(look.webAreaRect);
@@ -399,6 +406,8 @@ void TVexleyMenu::applyLook(const MenuLook& look) {
 }
 
 void TVexleyMenu::setInfoLine(const QString& text, QColor colour) {
+    // The whole message on the line: a long one in a smaller size of the face.
+    infoLine_->setFont(fontFitting(lineFont(), text, QSize(kInfoLine.width(), 0)));
     infoLine_->setText(text);
     setTextColour(infoLine_, colour);
 }

@@ -1,6 +1,10 @@
 // The insert-credits dialog driven with real key and mouse events.
 
+#include "resources/builtin_fonts.h"
 #include "ui/menu/dialogs/bills_in_form.h"
+
+#include <QFontMetrics>
+#include <QLabel>
 
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +17,8 @@ namespace {
 
 class BillsInDialog : public ::testing::Test {
   protected:
+    static void SetUpTestSuite() { installFontSubstitutions(); }
+
     // Runs `steps` inside the dialog's modal loop and answers its dollars.
     int takeDollarsWith(const std::function<void()>& steps) {
         QTimer::singleShot(0, &form, steps);
@@ -22,6 +28,26 @@ class BillsInDialog : public ::testing::Test {
     int sounds = 0;
     TBillsInForm form{[this] { ++sounds; }};
 };
+
+TEST_F(BillsInDialog, TheLargestTotalFitsItsReadoutWithItsDigitsWhole) {
+    form.show();
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&form, Qt::Key_5);
+    }
+    ASSERT_EQ(form.totalText(), QStringLiteral("$ 500.00"));
+    const QLabel* total = nullptr;
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text() == form.totalText()) {
+            total = label;
+        }
+    }
+    ASSERT_NE(total, nullptr);
+    const QFontMetrics metrics(total->font());
+    EXPECT_LE(metrics.height(), total->contentsRect().height());
+    EXPECT_LE(metrics.horizontalAdvance(total->text()), total->contentsRect().width());
+    // Inside the readout's bevel.
+    EXPECT_TRUE(total->parentWidget()->rect().adjusted(2, 2, -2, -2).contains(total->geometry()));
+}
 
 TEST_F(BillsInDialog, KeysFeedAndClearAndEnterOnAFocusedBillButtonMeansOk) {
     form.show();

@@ -2,6 +2,7 @@
 #include "tests/ui/menu/menu_fixture.h"
 
 #include "engine/statistics.h"
+#include "resources/builtin_fonts.h"
 #include "session/paint_box.h"
 #include "ui/menu/banner.h"
 #include "ui/menu/menu_geometry.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -162,13 +164,23 @@ TEST_F(MenuTest, InsertingCreditsGivesBackTheHooksAndTurnsTheInfoLineYellow) {
         EXPECT_FALSE(menu().hooksInstalled());
         return 5;
     };
+    // Each message is read whole in the line's own face: none is wider than
+    // the line.
+    installFontSubstitutions();
+    const auto fitsTheLine = [this] {
+        const QLabel* line = menu().infoLine();
+        return QFontMetrics(line->font()).horizontalAdvance(line->text()) <=
+               line->contentsRect().width();
+    };
     open();
     EXPECT_EQ(menu().infoLine()->text(), kAddCreditsText);
     EXPECT_EQ(controller().infoColour(), kRed);
+    EXPECT_TRUE(fitsTheLine());
     QTest::mouseClick(menu().creditMeterWidget(), Qt::LeftButton);
     EXPECT_EQ(session().Credits, 100);
     EXPECT_EQ(menu().infoLine()->text(), kChooseAGameText);
     EXPECT_EQ(controller().infoColour(), kYellow);
+    EXPECT_TRUE(fitsTheLine());
     EXPECT_EQ(menu().creditMeterWidget()->toolTip(), "$5.00");
     EXPECT_TRUE(menu().hooksInstalled());
 }

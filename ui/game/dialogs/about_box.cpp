@@ -5,6 +5,8 @@
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
 #include "ui/game/dialogs/effect_on_press.h"
+#include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/dialog_placement.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -94,6 +96,9 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
     ok_->setFocus();
     playEffectOnLeftPress(ok_, session, effect::Button);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    // Black on black without a window manager's frame: a yellow edge.
+    addWindowEdge(*this, kYellow);
+    keepCentredOnOwner(*this);
 }
 
 } // namespace vexley

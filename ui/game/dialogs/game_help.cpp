@@ -8,6 +8,7 @@
 #include "ui/game/dialogs/game_help_text.h"
 #include "ui/game/dialogs/text_shadow.h"
 #include "ui/toolkit/bevel.h"
+#include "ui/toolkit/dialog_placement.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -80,6 +81,7 @@ TGameHelpForm::TGameHelpForm(TCorvishSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
+    keepCentredOnOwner(*this);
     setPalette(colours(Qt::black, Qt::white));
     setAutoFillBackground(true);
     const QString title = tr("%1 Poker Help").arg(session.GameName(-1));

@@ -4,12 +4,16 @@
 #include "resources/builtin_resources.h"
 #include "ui/menu/dialogs/bevel_panel.h"
 #include "ui/menu/dialogs/dialog_button.h"
+#include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/dialog_placement.h"
+#include "ui/toolkit/fit_text.h"
 #include "ui/toolkit/left_press.h"
 
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 
 namespace vexley {
@@ -41,6 +45,8 @@ constexpr std::array<TitleWord, 2> kTitleWords{{{"INSERT", -3 + 41}, {"CREDITS",
 constexpr std::array<QPoint, kBillValues.size()> kBillPlaces{
     {{11, 11}, {96, 11}, {180, 11}, {53, 49}, {138, 49}}};
 constexpr QSize kBillSize(75, 28);
+// The total inside the readout's 2-pixel bevel.
+constexpr QRect kTotalArea(4, 2, 118, 30);
 
 QFont titleFont() {
     return gameFont(GameFace::ArialBlack, 37, true);
@@ -58,6 +64,8 @@ TBillsInForm::TBillsInForm(std::function<void()> buttonSound, QWidget* parent)
     buildButtonPanel();
     watchKeysOfChildren();
     clear();
+    addWindowEdge(*this, kYellow);
+    keepCentredOnOwner(*this);
 }
 
 void TBillsInForm::buildBillPanel() {
@@ -74,10 +82,14 @@ void TBillsInForm::buildBillPanel() {
 
     readout_ = new BevelPanel(Qt::black, Bevel::Lowered, Bevel::None, 2, panel);
     readout_->setGeometry(22, 87, 126, 34);
+    // The total fills the readout inside its bevel, in the largest digits up
+    // to the design's 24 pixels whose whole height fits: a taller line would
+    // lose the digits' top segments.
     total_ = new QLabel(readout_);
-    total_->setGeometry(5, 4, 115, 25);
+    total_->setGeometry(kTotalArea);
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    total_->setFont(gameFont(GameFace::Readout, 24));
+    total_->setFont(fontFitting(gameFont(GameFace::Readout, 24), QStringLiteral("$ 888.88"),
+                                kTotalArea.size() - QSize(4, 0)));
 
     clearButton_ = makeDialogButton(QStringLiteral("Clear"), QRect(161, 90, 75, 28),
                                     gameFont(GameFace::Arial, 16, true), kRed, panel);
@@ -141,9 +153,6 @@ QColor TBillsInForm::billSlotColour() const {
 void TBillsInForm::showEvent(QShowEvent* event) {
     clear();
     okButton_->setFocus();
-    if (!parentWidget()) {
-        centreOnScreen(*this);
-    }
     QDialog::showEvent(event);
 }
 
@@ -151,15 +160,26 @@ void TBillsInForm::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.drawImage(kPicturePlace, picture_);
-    painter.setFont(titleFont());
+    const QFont font = titleFont();
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The title stands on the picture's green bills: a black outline sets the
+    // green words off from them, and their green is light enough to read on
+    // black.
+    static const QColor kTitleGreen = readableOn(kGreen, Qt::black);
+    const QPen outline(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const int centre = kPicturePlace.x() + picture_.width() / 2;
     for (const TitleWord& word : kTitleWords) {
         const QString text = QString::fromLatin1(word.text);
         const QPoint start(centre - painter.fontMetrics().horizontalAdvance(text) / 2,
                            word.baseline);
+        QPainterPath shape;
+        shape.addText(start, font, text);
+        painter.strokePath(shape.translated(0, 1), outline);
+        painter.strokePath(shape, outline);
         painter.setPen(kYellow);
         painter.drawText(start + QPoint(0, 1), text);
-        painter.setPen(kGreen);
+        painter.setPen(kTitleGreen);
         painter.drawText(start, text);
     }
 }

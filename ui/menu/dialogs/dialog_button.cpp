@@ -1,9 +1,7 @@
 #include "ui/menu/dialogs/dialog_button.h"
 
-#include <QGuiApplication>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vexley {
 
@@ -17,12 +15,6 @@ QPushButton* makeDialogButton(const QString& caption, const QRect& geometry, con
     palette.setColor(QPalette::ButtonText, captionColour);
     button->setPalette(palette);
     return button;
-}
-
-void centreOnScreen(QWidget& window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    }
 }
 
 } // namespace vexley

@@ -10,14 +10,11 @@ class QWidget;
 
 // What the shell's dialogs share: the look of their buttons (a face at a
 // pixel size, a coloured caption, the hand cursor, a fixed place in the
-// parent) and their place on the screen.
+// parent).
 
 namespace vexley {
 
 QPushButton* makeDialogButton(const QString& caption, const QRect& geometry, const QFont& font,
                               QColor captionColour, QWidget* parent);
-
-// Moves a window to the centre of the primary screen.
-void centreOnScreen(QWidget& window);
 
 } // namespace vexley

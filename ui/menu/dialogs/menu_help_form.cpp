@@ -4,6 +4,7 @@
 #include "resources/builtin_resources.h"
 #include "ui/menu/dialogs/bevel_panel.h"
 #include "ui/menu/dialogs/dialog_button.h"
+#include "ui/toolkit/dialog_placement.h"
 #include "ui/toolkit/left_press.h"
 
 #include <QKeyEvent>
@@ -103,6 +104,7 @@ TMenuHelpForm::TMenuHelpForm(std::function<void()> buttonSound, QWidget* parent)
       book_(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Vexley Help"));
     setFixedSize(kClientSize);
+    keepCentredOnOwner(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     book_->setGeometry(kBook);
     const QImage picture = transparentPicture(builtinBitmapPath(u"MenuHelpEmblem"));
@@ -166,13 +168,6 @@ int TMenuHelpForm::currentPage() const {
 void TMenuHelpForm::showPage(int index) {
     book_->setCurrentIndex(index);
     pages_.at(static_cast<std::size_t>(index)).exit->setDefault(true);
-}
-
-void TMenuHelpForm::showEvent(QShowEvent* event) {
-    if (!parentWidget()) {
-        centreOnScreen(*this);
-    }
-    QDialog::showEvent(event);
 }
 
 void TMenuHelpForm::paintEvent(QPaintEvent*) {

@@ -37,7 +37,6 @@ class TMenuHelpForm : public QDialog {
     QPushButton* exitButton(int page) const { return pages_.at(page).exit; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
