@@ -8,12 +8,16 @@
 #include "ui/trainer/bank_chart.h"
 #include "ui/trainer/session_report_dialog.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,58 @@ TEST_F(SessionReportTest, SaveAsCsvWritesTheRoundsOfTheSpanShown) {
 
     EXPECT_FALSE(report.saveCsv(dir_.filePath(QStringLiteral("no/such/folder/x.csv")), error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(SessionReportTest, SpansCountTheirRoundsInWords) {
+    const auto spanTexts = [](const SessionReportDialog& report) {
+        QStringList texts;
+        for (const QRadioButton* button : report.findChildren<QRadioButton*>()) {
+            texts << button->text();
+        }
+        texts.sort();
+        return texts;
+    };
+    const SessionReportDialog report(history_, rounds_.back().session);
+    EXPECT_EQ(spanTexts(report), (QStringList{"All time (60 rounds)", "This session (15 rounds)"}));
+
+    QTemporaryDir dir;
+    RoundHistory single(dir.filePath(QStringLiteral("one.sqlite")));
+    ASSERT_TRUE(single.record(rounds_.front()));
+    const SessionReportDialog one(single, rounds_.front().session);
+    EXPECT_EQ(spanTexts(one), (QStringList{"All time (1 round)", "This session (1 round)"}));
+    // One round: the rounds axis counts 0 and 1 and nothing between.
+    const auto axes = one.chartView()->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* rounds = qobject_cast<const QValueAxis*>(axes.front());
+    ASSERT_NE(rounds, nullptr);
+    EXPECT_EQ(rounds->min(), 0);
+    EXPECT_EQ(rounds->max(), 1);
+    EXPECT_EQ(rounds->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(rounds->tickInterval(), 1);
+}
+
+TEST(BankChart, TicksAreWholeNumbersInStepsOfOneTwoOrFive) {
+    struct Case {
+        double low;
+        double high;
+        IntegerTicks expected;
+    };
+    const Case cases[] = {
+        {0, 1, {0, 1, 1}},
+        {0, 7, {0, 7, 1}},
+        {0, 10, {0, 10, 1}},
+        {0, 11, {0, 12, 2}},
+        {0, 23, {0, 25, 5}},
+        {0, 1500, {0, 1600, 200}},
+        {-3.2, 4.7, {-4, 5, 1}},
+        {-1.05, 1.05, {-2, 2, 1}},
+        {5, 5, {5, 6, 1}},
+        {-260, -40, {-300, 0, 50}},
+        {0, 100'000, {0, 100'000, 10'000}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(integerTicks(c.low, c.high), c.expected) << c.low << " to " << c.high;
+    }
 }
 
 TEST(BankChart, ThinsLongHistoriesKeepingTheFirstAndLastRound) {

@@ -1,5 +1,7 @@
 #include "ui/trainer/bank_chart.h"
 
+#include "ui/toolkit/dialog_look.h"
+
 #include <QAreaSeries>
 #include <QLineSeries>
 #include <QPen>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vexley {
 
@@ -23,6 +26,44 @@ std::vector<std::size_t> chartRounds(std::size_t rounds) {
     }
     return shown;
 }
+
+IntegerTicks integerTicks(double low, double high, int maxTicks) {
+    if (high < low) {
+        std::swap(low, high);
+    }
+    const double wanted = (high - low) / std::max(1, maxTicks);
+    double step = 1;
+    for (double power = 1; step < wanted; power *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+            step = factor * power;
+            if (step >= wanted) {
+                break;
+            }
+        }
+    }
+    IntegerTicks ticks;
+    ticks.step = step;
+    ticks.low = std::floor(low / step) * step;
+    ticks.high = std::ceil(high / step) * step;
+    if (ticks.high <= ticks.low) {
+        ticks.high = ticks.low + step;
+    }
+    return ticks;
+}
+
+namespace {
+
+void setIntegerTicks(QValueAxis& axis, double low, double high) {
+    const IntegerTicks ticks = integerTicks(low, high);
+    axis.setLabelFormat(QStringLiteral("%d"));
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(ticks.low);
+    axis.setTickInterval(ticks.step);
+    axis.setRange(ticks.low, ticks.high);
+    axis.setMinorTickCount(0);
+}
+
+} // namespace
 
 QChart* makeBankChart(const std::vector<BankPoint>& points) {
     auto* chart = new QChart;
@@ -62,11 +103,11 @@ QChart* makeBankChart(const std::vector<BankPoint>& points) {
     band->setColor(QColor(120, 160, 230, 90));
     band->setBorderColor(QColor(120, 160, 230, 140));
 
-    QPen expectedPen(QColor(30, 60, 160));
+    QPen expectedPen(QColor(130, 180, 255));
     expectedPen.setWidthF(2.0);
     expectedPen.setStyle(Qt::DashLine);
     expected->setPen(expectedPen);
-    QPen bankPen(QColor(200, 70, 20));
+    QPen bankPen(QColor(255, 140, 60));
     bankPen.setWidthF(2.0);
     bank->setPen(bankPen);
 
@@ -77,21 +118,27 @@ QChart* makeBankChart(const std::vector<BankPoint>& points) {
 
     auto* roundsAxis = new QValueAxis;
     roundsAxis->setTitleText(QStringLiteral("Rounds"));
-    roundsAxis->setLabelFormat(QStringLiteral("%d"));
-    roundsAxis->setRange(0, std::max<double>(1.0, static_cast<double>(points.size())));
+    setIntegerTicks(*roundsAxis, 0, std::max<double>(1.0, static_cast<double>(points.size())));
     auto* creditsAxis = new QValueAxis;
     creditsAxis->setTitleText(QStringLiteral("Credits"));
-    creditsAxis->setLabelFormat(QStringLiteral("%d"));
     const double margin = std::max(1.0, (high - low) * 0.05);
-    creditsAxis->setRange(low - margin, high + margin);
-    creditsAxis->applyNiceNumbers();
-    roundsAxis->applyNiceNumbers();
+    setIntegerTicks(*creditsAxis, low - margin, high + margin);
     chart->addAxis(roundsAxis, Qt::AlignBottom);
     chart->addAxis(creditsAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(roundsAxis);
         series->attachAxis(creditsAxis);
     }
+    // The dialogs' navy and gold.
+    chart->setBackgroundBrush(dialog_colour::kDeepNavy);
+    chart->setBackgroundPen(QPen(dialog_colour::kGold));
+    for (QValueAxis* axis : {roundsAxis, creditsAxis}) {
+        axis->setLabelsColor(dialog_colour::kText);
+        axis->setTitleBrush(dialog_colour::kGold);
+        axis->setLinePenColor(dialog_colour::kMuted);
+        axis->setGridLineColor(QColor(48, 48, 120));
+    }
+    chart->legend()->setLabelColor(dialog_colour::kText);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;

@@ -19,6 +19,20 @@ inline constexpr std::size_t kMaxChartPoints = 1'500;
 // kMaxChartPoints, else evenly spread ones, always the first and the last.
 std::vector<std::size_t> chartRounds(std::size_t rounds);
 
+// An axis of whole numbers: its ends and the step between its ticks.
+struct IntegerTicks {
+    double low = 0;
+    double high = 1;
+    double step = 1;
+
+    friend bool operator==(const IntegerTicks&, const IntegerTicks&) = default;
+};
+
+// Ticks for values from `low` to `high`: a step of 1, 2 or 5 times a power
+// of ten, never below 1, with at most `maxTicks` steps; the ends are the
+// multiples of the step just outside the values.
+IntegerTicks integerTicks(double low, double high, int maxTicks = 10);
+
 // A new chart of the points (one per round, as the ledger keeps them).
 QChart* makeBankChart(const std::vector<BankPoint>& points);
 

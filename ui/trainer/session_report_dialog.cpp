@@ -1,8 +1,9 @@
 #include "ui/trainer/session_report_dialog.h"
 
-#include "engine/card_text.h"
 #include "engine/game_catalogue.h"
 #include "history/history_csv.h"
+#include "ui/toolkit/card_labels.h"
+#include "ui/toolkit/dialog_look.h"
 #include "ui/trainer/bank_chart.h"
 #include "ui/trainer/ledger_table.h"
 
@@ -49,6 +50,13 @@ void setRow(QTableWidget* table, int row, const QStringList& cells, Qt::Alignmen
     }
 }
 
+// "1 round", "2 rounds", "1,250 rounds".
+QString roundsText(std::int64_t rounds) {
+    const QString count = QLocale().toString(static_cast<qlonglong>(rounds));
+    return rounds == 1 ? QStringLiteral("%1 round").arg(count)
+                       : QStringLiteral("%1 rounds").arg(count);
+}
+
 QString headlineText(const LedgerTotals& t) {
     if (t.rounds == 0) {
         return QStringLiteral("No rounds recorded yet.");
@@ -69,6 +77,7 @@ SessionReportDialog::SessionReportDialog(const RoundHistory& history, std::int64
     : QDialog(parent), history_(history), ledger_(history.ledger(currentSession)) {
     setWindowTitle(QStringLiteral("Session Report"));
     resize(900, 760);
+    applyGameDialogLook(*this);
 
     sessionButton_ = new QRadioButton(this);
     allTimeButton_ = new QRadioButton(this);
@@ -123,13 +132,10 @@ SessionReportDialog::SessionReportDialog(const RoundHistory& history, std::int64
     layout->addWidget(mistakes_);
     layout->addWidget(buttons);
 
-    const QLocale locale;
     sessionButton_->setText(
-        QStringLiteral("This session (%1 rounds)")
-            .arg(locale.toString(static_cast<qlonglong>(ledger_.thisSession().total.rounds))));
+        QStringLiteral("This session (%1)").arg(roundsText(ledger_.thisSession().total.rounds)));
     allTimeButton_->setText(
-        QStringLiteral("All time (%1 rounds)")
-            .arg(locale.toString(static_cast<qlonglong>(ledger_.allTime().total.rounds))));
+        QStringLiteral("All time (%1)").arg(roundsText(ledger_.allTime().total.rounds)));
     connect(sessionButton_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             showSpan(Span::ThisSession);
@@ -201,10 +207,8 @@ void SessionReportDialog::fillMistakes() {
                 QString::fromUtf8(game.data(), static_cast<qsizetype>(game.size())) +
                     QLatin1Char(' ') +
                     QString::fromUtf8(payTableName(round.gameId, round.altPayTable).data()),
-                QString::fromStdString(handText(round.dealt)),
-                QString::fromStdString(heldCardsText(round.dealt, round.heldMask)),
-                QString::fromStdString(heldCardsText(round.dealt, round.bestMask)),
-                creditsText(round.cost())},
+                handLabel(round.dealt), heldCardsLabel(round.dealt, round.heldMask),
+                heldCardsLabel(round.dealt, round.bestMask), creditsText(round.cost())},
                Qt::AlignLeft);
         mistakes_->item(r, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -72,6 +72,17 @@ TEST_F(DialogTest, StrategyTableListsTheTableInForce) {
               "   47   " + QStringLiteral("Redraw").leftJustified(33) + "    0.3211");
 }
 
+TEST_F(DialogTest, StrategyTableOpensWithNoCurrentRow) {
+    TStrategyTable dialog(*session);
+    dialog.fill(StrategyGame::JacksOrBetter, false);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.list()->currentRow(), -1);
+    EXPECT_TRUE(dialog.list()->selectedItems().isEmpty());
+    EXPECT_EQ(dialog.list()->verticalScrollBar()->value(), 0);
+}
+
 TEST_F(DialogTest, StrategyTableLineFitsBesideTheScrollBar) {
     TStrategyTable dialog(*session);
     dialog.fill(StrategyGame::BonusDeluxe, false);

@@ -42,14 +42,18 @@ constexpr std::array<const char*, 5> kModes{
     "one in use.",
 };
 
-constexpr std::array<const char*, 7> kFacts{
-    "|F9|The strategy table of the current game and pay table: the order of holds that "
+constexpr std::array<const char*, 9> kFacts{
+    "|F9|The {Strategy Table} of the current game and pay table: the order of holds that "
     "Auto Hold and Show Mistakes follow.",
-    "|F8|Hand Analysis: all 32 ways to hold the dealt hand, each with the exact amount "
+    "|F8|{Hand Analysis}: all 32 ways to hold the dealt hand, each with the exact amount "
     "it wins on average, and what your hold costs against the best.",
+    "|F11|{Session Report}: this session and all your play, what your mistakes cost and "
+    "how lucky the draws were, with your most expensive mistakes.",
     "|F3|{Fast Credits}: a win goes into your credits at once instead of counting up; "
     "{ESC} finishes a count that is running.",
     "|F4|Sound on or off.",
+    "{Drill Mistakes} in the right-button menu deals your costly hands again as practice "
+    "rounds without a bet; hold one right twice in a row and it leaves the drill.",
     "Changing schemes, or waiting before the draw, does not change the outcome.",
     "The draw is in order: the first card drawn goes to the first discarded position, "
     "the next to the next, and so on.",

@@ -4,6 +4,9 @@
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
 #include "ui/game/dialogs/effect_on_press.h"
+#include "ui/game/dialogs/hand_analysis_model.h"
+#include "ui/toolkit/card_labels.h"
+#include "ui/toolkit/dialog_look.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -26,9 +29,11 @@ constexpr int kColumnCount = kMarksColumn + 1;
 constexpr int kRowHeight = 22;
 constexpr int kVisibleRows = 16;
 
-const QColor kRed(200, 0, 0);
-const QColor kPlayerRowColour(255, 244, 170);
-const QColor kBestColour(0, 120, 0);
+// The table's colours on the dialogs' navy.
+const QColor kRed = dialog_colour::kRed;
+const QColor kPlayerRowColour = dialog_colour::kMarkedRow;
+const QColor kBestColour = dialog_colour::kGreen;
+const QColor kCardRed(200, 0, 0); // on the white cards
 
 // The five dealt cards as small cards, the player's held ones marked.
 class DealtCards final : public QWidget {
@@ -49,11 +54,11 @@ class DealtCards final : public QWidget {
             painter.setPen(QPen(QColor(90, 90, 90), 1));
             painter.setBrush(Qt::white);
             painter.drawRoundedRect(card, 6, 6);
-            painter.setPen(isRedCard(cards_[k]) ? kRed : QColor(Qt::black));
+            painter.setPen(isRedCard(cards_[k]) ? kCardRed : QColor(Qt::black));
             painter.setFont(gameFont(GameFace::Arial, 22, true));
             painter.drawText(card, Qt::AlignCenter, cardLabel(cards_[k]));
             if (((held_ >> k) & 1u) != 0) {
-                painter.setPen(QColor(0, 0, 160));
+                painter.setPen(dialog_colour::kGold);
                 painter.setFont(gameFont(GameFace::Arial, 13, true));
                 painter.drawText(QRectF(x, kCardHeight + 2, kCardWidth, 18), Qt::AlignCenter,
                                  QStringLiteral("HELD"));
@@ -99,6 +104,8 @@ HandAnalysisDialog::HandAnalysisDialog(TCorvishSession& session, const HandAnaly
     setWindowTitle(model_.title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The look first: the table's frame and scroll bar are measured in it.
+    applyGameDialogLook(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
@@ -136,9 +143,8 @@ HandAnalysisDialog::HandAnalysisDialog(TCorvishSession& session, const HandAnaly
     auto* verdict = new QLabel(
         model_.valid ? model_.verdict : tr("The dealt hand is not five different cards."), this);
     verdict->setFont(gameFont(GameFace::Arial, 15, true));
-    QPalette tone = verdict->palette();
-    tone.setColor(QPalette::WindowText, model_.playerCost > 0 ? kRed : kBestColour);
-    verdict->setPalette(tone);
+    verdict->setStyleSheet(
+        QStringLiteral("color: %1").arg((model_.playerCost > 0 ? kRed : kBestColour).name()));
     layout->addWidget(verdict);
 
     close_ = new QPushButton(tr("Close"), this);
@@ -182,7 +188,7 @@ void HandAnalysisDialog::fillTable() {
             const bool held = ((row.mask >> k) & 1u) != 0;
             QTableWidgetItem* item =
                 makeCell(held ? cardLabel(dealt_[k]) : QString(), Qt::AlignCenter);
-            item->setForeground(isRedCard(dealt_[k]) ? kRed : QColor(Qt::black));
+            item->setForeground(isRedCard(dealt_[k]) ? kRed : dialog_colour::kText);
             table_->setItem(r, 1 + k, item);
         }
         table_->setItem(r, kValueColumn, makeCell(row.expectedText, Qt::AlignRight));

@@ -1,6 +1,5 @@
 #include "ui/game/dialogs/hand_analysis_model.h"
 
-#include "engine/card_text.h"
 #include "engine/game_catalogue.h"
 #include "session/number_format.h"
 #include "strategy/exact_analyzer.h"
@@ -58,18 +57,6 @@ QString verdictOf(const HandAnalysisModel& model) {
 }
 
 } // namespace
-
-QString cardLabel(Card card) {
-    static const QString kSuits[kSuitCount] = {QStringLiteral("\u2665"), QStringLiteral("\u2666"),
-                                               QStringLiteral("\u2663"), QStringLiteral("\u2660")};
-    const QString rank = rankOf(card) == rank::Ten ? QStringLiteral("10")
-                                                   : QString(QLatin1Char(cardText(card).front()));
-    return rank + kSuits[suitOf(card)];
-}
-
-bool isRedCard(Card card) {
-    return suitOf(card) == suit::Hearts || suitOf(card) == suit::Diamonds;
-}
 
 HandAnalysisModel analyseDealtHand(const HandAnalysisRequest& request) {
     HandAnalysisModel model;

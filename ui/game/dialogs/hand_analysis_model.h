@@ -47,8 +47,4 @@ struct HandAnalysisModel {
 
 HandAnalysisModel analyseDealtHand(const HandAnalysisRequest& request);
 
-// Card text for the dialog: rank and suit symbol ("A♠", "10♥").
-QString cardLabel(Card card);
-bool isRedCard(Card card);
-
 } // namespace vexley

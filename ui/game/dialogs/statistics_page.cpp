@@ -5,6 +5,7 @@
 #include "session/sound_names.h"
 #include "ui/game/dialogs/effect_on_press.h"
 #include "ui/game/dialogs/statistics_sheet.h"
+#include "ui/toolkit/dialog_look.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -29,6 +30,7 @@ TTableBuilderForm::TTableBuilderForm(TCorvishSession& session, QWidget* parent)
     : QDialog(parent), session_(session), shownGame_(session.LastGame) {
     setWindowTitle(tr("Current Session  Statistics"));
     setFixedSize(kPageWidth, kPageHeight);
+    applyGameDialogLook(*this);
 
     heading_ = new QLabel(this);
     heading_->setFont(gameFont(GameFace::Arial, 19, true));

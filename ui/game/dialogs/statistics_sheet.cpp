@@ -1,6 +1,7 @@
 #include "ui/game/dialogs/statistics_sheet.h"
 
 #include "resources/builtin_fonts.h"
+#include "ui/toolkit/dialog_look.h"
 
 #include <QPainter>
 
@@ -30,9 +31,12 @@ constexpr int kTotalsLabelLeft = 12;
 constexpr int kThisGameRight = 472;
 constexpr int kSessionRight = 662;
 
-const QColor kNoWinnerColour(200, 0, 0);
+// The dialogs' colours: light text and gold headings on navy.
+const QColor kNoWinnerColour = dialog_colour::kRed;
 const QColor kWinColour(0, 190, 0);
-const QColor kCaptionColour(Qt::black);
+const QColor kCaptionColour = dialog_colour::kText;
+const QColor kHeadingColour = dialog_colour::kGold;
+const QColor kRuleColour = dialog_colour::kMuted;
 
 } // namespace
 
@@ -60,7 +64,7 @@ void StatisticsSheet::paintEvent(QPaintEvent*) {
 
     // Headings and the black panel behind the bars.
     painter.setFont(gameFont(GameFace::Arial, 13, true));
-    painter.setPen(kCaptionColour);
+    painter.setPen(kHeadingColour);
     const QRect headings(0, 0, width(), kHeadingHeight - 6);
     painter.drawText(headings.adjusted(kCaptionLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignBottom,
                      tr("Hand"));
@@ -104,14 +108,14 @@ void StatisticsSheet::paintRows(QPainter& painter) const {
     // The line over "No Winner", across the captions and figures.
     if (!model_.rows.empty()) {
         const int y = slotRect(model_.noWinnerSlot()).top();
-        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.setPen(QPen(kRuleColour, 1));
         painter.drawLine(kCaptionLeft, y, kCreditsRight, y);
     }
 }
 
 void StatisticsSheet::paintTotals(QPainter& painter) const {
     const QRect box(0, kTotalsTop, width(), 6 * kTotalsRowHeight + 8);
-    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.setPen(QPen(kRuleColour, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 
@@ -119,7 +123,7 @@ void StatisticsSheet::paintTotals(QPainter& painter) const {
         return QRect(0, kTotalsTop + 4 + row * kTotalsRowHeight, right, kTotalsRowHeight);
     };
     painter.setFont(gameFont(GameFace::Arial, 13, true));
-    painter.setPen(kCaptionColour);
+    painter.setPen(kHeadingColour);
     painter.drawText(rowRect(0, kThisGameRight), Qt::AlignRight | Qt::AlignVCenter,
                      tr("This Game"));
     painter.drawText(rowRect(0, kSessionRight), Qt::AlignRight | Qt::AlignVCenter, tr("Session"));
@@ -133,6 +137,7 @@ void StatisticsSheet::paintTotals(QPainter& painter) const {
     const std::array<QString, 5> game = figures(model_.thisGame);
     const std::array<QString, 5> session = figures(model_.session);
     painter.setFont(gameFont(GameFace::Arial, 13));
+    painter.setPen(kCaptionColour);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         painter.drawText(rowRect(row, box.width()).adjusted(kTotalsLabelLeft, 0, 0, 0),

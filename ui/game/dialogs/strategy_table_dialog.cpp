@@ -5,6 +5,7 @@
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
 #include "ui/game/dialogs/effect_on_press.h"
+#include "ui/toolkit/dialog_look.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -60,6 +61,8 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
+    // The look first: the list's frame and scroll bar are measured in it.
+    applyGameDialogLook(*this);
 
     heading_ = new QLabel(this);
     heading_->setFont(gameFont(GameFace::Arial, 18, true));
@@ -77,6 +80,7 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setTextElideMode(Qt::ElideNone);
     list_->setGeometry(kListArea);
+    list_->ensurePolished();
 
     const int frame = list_->frameWidth();
     const int scrollBar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
@@ -169,6 +173,10 @@ void TStrategyTable::fill(const StrategyTable& table) {
 
 void TStrategyTable::showEvent(QShowEvent* event) {
     hideLegend();
+    // The Close button takes the focus: a list that took it would make its
+    // first row the current one, and no row is chosen until the player
+    // picks one.
+    closeButton_->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }
 
