@@ -78,7 +78,7 @@ TEST_F(DrillRound, ACardLeavesOnlyWhenHeldRightTwiceInARow) {
         playDrillRound(holdAces);
         ASSERT_TRUE(view->drillVerdict.has_value());
         EXPECT_EQ(view->drillVerdict->right, holdAces);
-        EXPECT_EQ(view->drillVerdict->bestHold, QStringLiteral("As Ad"));
+        EXPECT_EQ(view->drillVerdict->bestHold, QStringLiteral("A♠ A♦"));
         EXPECT_FALSE(view->mistakePanel.has_value()); // the drill judges, not Show Mistakes
     }
     ASSERT_EQ(trainer.answers.size(), 5u);
@@ -148,6 +148,39 @@ TEST_F(DrillRound, ClosingInADrillSavesTheRoundPlayedNotTheDrillCard) {
     ASSERT_TRUE(game->Drilling());
     reopen();
     EXPECT_EQ(view->hand(0), played);
+}
+
+TEST_F(DrillRound, PanelsShowTheDrilledRoundsTableAndBetsUntilTheDrillEnds) {
+    DrillCard card = acesCard();
+    card.altPayTable = true; // 9/6 while the screen plays 8/5
+    card.bets = {2, 1, 1};
+    openWithDrill({card});
+    nextDeal("Kh Ks 4c 7d 2s", "9c 8h 3h");
+    keys(vkey::Control, 3);
+    key(vkey::Space);
+    key(vkey::Space);
+    ASSERT_EQ(game->State(), RoundState::GameOver);
+    ASSERT_TRUE(view->panels.has_value());
+    const PayPanelFigures played = *view->panels;
+    EXPECT_EQ(played, [] {
+        PayPanelFigures figures = payPanelFigures(payTableFor(0, false), 3);
+        figures.handBets = {1, 1, 1};
+        return figures;
+    }());
+
+    game->ChoosePopupItem(PopupItem::DrillMistakes);
+    PayPanelFigures drilled = payPanelFigures(payTableFor(0, true), 4);
+    drilled.handBets = {2, 1, 1};
+    ASSERT_TRUE(view->panels.has_value());
+    EXPECT_EQ(*view->panels, drilled);
+    EXPECT_EQ(view->ovalBets, (std::array<std::int32_t, kHandCount>{2, 1, 1}));
+    playDrillRound(true);
+    EXPECT_EQ(*view->panels, drilled);
+    EXPECT_EQ(view->ovalBets, (std::array<std::int32_t, kHandCount>{2, 1, 1}));
+
+    game->ChoosePopupItem(PopupItem::DrillMistakes); // leave
+    EXPECT_EQ(*view->panels, played);
+    EXPECT_EQ(view->ovalBets, (std::array<std::int32_t, kHandCount>{1, 1, 1}));
 }
 
 TEST_F(DrillRound, OnlyThisGamesCardsAreDrilled) {

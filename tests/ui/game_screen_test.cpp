@@ -11,6 +11,7 @@
 #include "ui/game/screen/info_area.h"
 #include "ui/game/screen/mistake_panel.h"
 #include "ui/game/screen/pay_table_page.h"
+#include "ui/game/screen/popup_qmenu.h"
 #include "ui/game/screen/screen_colours.h"
 #include "ui/game/screen/shadow_caption.h"
 #include "ui/game/screen/side_panel.h"
@@ -18,10 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -317,7 +321,7 @@ TEST_F(GameScreenTest, MistakePanelUnderPerfectPlayShowsTheBestHoldAndBothWins) 
     EXPECT_TRUE(panel.holdShown(2));
     const QStringList lines = panel.perfectPlayLines();
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("Best hold: Kc Kh"));
+    EXPECT_EQ(lines[0], QStringLiteral("Best hold: K♣ K♥"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Expected win: best ")))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Your hold gives away ")))
@@ -330,7 +334,7 @@ TEST_F(GameScreenTest, MistakePanelUnderPerfectPlayShowsTheBestHoldAndBothWins) 
         }
         EXPECT_FALSE(label->text() == QStringLiteral("Rank:") ||
                      label->text() == QStringLiteral("Expected Value:"));
-        const QRect used = label->fontMetrics().boundingRect(label->text());
+        const QRect used = label->fontMetrics().boundingRect(plainTextOf(*label));
         if (label->geometry().right() < panel.continueButton().x()) {
             EXPECT_LE(used.width(), label->width()) << label->text().toStdString();
             EXPECT_LE(label->geometry().bottom(), panel.height()) << label->text().toStdString();
@@ -420,6 +424,42 @@ TEST_F(GameScreenTest, CreditHintShowsTheBanksCashValue) {
     open({QStringLiteral("CreditValue=0")});
     session->Credits = 250;
     EXPECT_EQ(screen->creditHint(), QStringLiteral("$12.50"));
+}
+
+TEST_F(GameScreenTest, ThePlayingModesAndTheAdvisorAreRadioGroupsInTheMenu) {
+    open({QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=1")});
+    QMenu menu;
+    fillPopupMenu(menu, game().PopupMenu());
+    int groups = 0;
+    for (const QAction* item : menu.actions()) {
+        const QMenu* sub = item->menu();
+        if (sub == nullptr || (item->text() != QStringLiteral("Playing Modes") &&
+                               item->text() != QStringLiteral("Advisor"))) {
+            continue;
+        }
+        ++groups;
+        const QActionGroup* group = sub->actions().front()->actionGroup();
+        ASSERT_NE(group, nullptr) << item->text().toStdString();
+        EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+        int checked = 0;
+        for (const QAction* choice : sub->actions()) {
+            EXPECT_EQ(choice->actionGroup(), group);
+            checked += choice->isChecked() ? 1 : 0;
+        }
+        EXPECT_EQ(checked, 1) << item->text().toStdString();
+    }
+    EXPECT_EQ(groups, 2);
+    // One group per submenu: choosing in one leaves the other alone.
+    const auto sub = [&](const QString& caption) {
+        for (const QAction* item : menu.actions()) {
+            if (item->text() == caption) {
+                return item->menu();
+            }
+        }
+        return static_cast<QMenu*>(nullptr);
+    };
+    sub(QStringLiteral("Playing Modes"))->actions().front()->trigger();
+    EXPECT_TRUE(sub(QStringLiteral("Advisor"))->actions().front()->isChecked());
 }
 
 } // namespace

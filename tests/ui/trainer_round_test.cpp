@@ -44,7 +44,7 @@ TEST_F(TrainerRound, PerfectPlayStopsOnlyAHoldWorthLessThanTheBest) {
         // One coin on hand 0: four kings pay 25, three kings 3 or better.
         const RoundValuation value(hand("Kh Ks Kc Kd 4s"), payTableFor(0, false), {1, 0, 0});
         EXPECT_EQ(panel.advisedHold[3], true);
-        EXPECT_TRUE(panel.perfectPlay->bestHold.startsWith(QStringLiteral("Kh Ks Kc Kd")));
+        EXPECT_TRUE(panel.perfectPlay->bestHold.startsWith(QStringLiteral("K♥ K♠ K♣ K♦")));
         EXPECT_EQ(panel.perfectPlay->bestWin, QStringLiteral("25.00"));
         EXPECT_EQ(panel.perfectPlay->ownWin, QString::number(value.expectedWin(0b00111), 'f', 2));
         EXPECT_EQ(panel.perfectPlay->difference, QString::number(value.cost(0b00111), 'f', 2));

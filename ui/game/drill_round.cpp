@@ -85,6 +85,7 @@ void GameController::dealDrillCard() {
         dealtRound_->altPayTable = card.altPayTable;
         dealtRound_->payTable = payTableFor(card.gameId, card.altPayTable);
     }
+    updatePayPanels();
 }
 
 void GameController::drawDrillRound() {

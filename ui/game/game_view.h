@@ -56,7 +56,7 @@ struct HandWinDisplay {
 // What the mistake panel says under the Perfect Play advisor, in credits for
 // the round as bet, already formatted ("18.43").
 struct PerfectPlayFigures {
-    QString bestHold;   // the best hold's cards, "Kh Ks Kc Kd" or "nothing"
+    QString bestHold;   // the best hold's cards, "K♥ K♠ K♣ K♦" or "nothing"
     QString bestWin;    // the best hold's expected win
     QString ownWin;     // the player's hold's
     QString difference; // what the player's hold gives away
@@ -78,7 +78,7 @@ struct MistakePanelDisplay {
 // expected wins in credits for the round as it was first bet.
 struct DrillVerdictDisplay {
     bool right = false;
-    QString ownHold; // "Kh Ks Kc" or "nothing"
+    QString ownHold; // "K♥ K♠ K♣" or "nothing"
     QString ownWin;  // "18.21"
     QString bestHold;
     QString bestWin;

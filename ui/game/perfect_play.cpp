@@ -1,6 +1,6 @@
 #include "ui/game/perfect_play.h"
 
-#include "engine/card_text.h"
+#include "ui/toolkit/card_labels.h"
 
 namespace vexley {
 
@@ -24,9 +24,8 @@ QString formatCredits(double credits) {
 
 PerfectPlayFigures perfectPlayFigures(const std::array<Card, kHandSize>& dealt,
                                       const RoundValuation& value, unsigned heldMask) {
-    return {QString::fromStdString(heldCardsText(dealt, value.bestHold())),
-            formatCredits(value.bestExpectedWin()), formatCredits(value.expectedWin(heldMask)),
-            formatCredits(value.cost(heldMask))};
+    return {heldCardsLabel(dealt, value.bestHold()), formatCredits(value.bestExpectedWin()),
+            formatCredits(value.expectedWin(heldMask)), formatCredits(value.cost(heldMask))};
 }
 
 MistakePanelDisplay perfectPlayPanel(const std::array<Card, kHandSize>& dealt,
@@ -42,9 +41,9 @@ MistakePanelDisplay perfectPlayPanel(const std::array<Card, kHandSize>& dealt,
 DrillVerdictDisplay drillVerdictOf(const DrillAnswer& answer) {
     DrillVerdictDisplay verdict;
     verdict.right = answer.right;
-    verdict.ownHold = QString::fromStdString(heldCardsText(answer.card.dealt, answer.heldMask));
+    verdict.ownHold = heldCardsLabel(answer.card.dealt, answer.heldMask);
     verdict.ownWin = formatCredits(answer.heldExpected);
-    verdict.bestHold = QString::fromStdString(heldCardsText(answer.card.dealt, answer.bestMask));
+    verdict.bestHold = heldCardsLabel(answer.card.dealt, answer.bestMask);
     verdict.bestWin = formatCredits(answer.bestExpected);
     verdict.difference =
         formatCredits(answer.right ? 0.0 : answer.bestExpected - answer.heldExpected);

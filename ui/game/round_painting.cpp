@@ -133,6 +133,20 @@ void GameController::PaintCards() {
 }
 
 void GameController::updatePayPanels() {
+    // A drill round shows the pay table and the bets its card was played
+    // with, as the drill judges the hold under them; nothing is bet now.
+    if (drill_ && dealtRound_) {
+        std::int32_t total = 0;
+        for (const std::int32_t bet : dealtRound_->bets) {
+            total += bet;
+        }
+        PayPanelFigures figures = payPanelFigures(dealtRound_->payTable, total);
+        for (std::size_t h = 0; h < figures.handBets.size(); ++h) {
+            figures.handBets[h] = dealtRound_->bets[h];
+        }
+        view_.updatePayPanels(figures);
+        return;
+    }
     const bool finished =
         roundState_ == RoundState::Restoring || roundState_ == RoundState::GameOver;
     PayPanelFigures figures = payPanelFigures(record_.payTable, finished ? shownBet_ : currentBet_);

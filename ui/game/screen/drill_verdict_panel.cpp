@@ -40,10 +40,10 @@ DrillVerdictPanel::DrillVerdictPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void DrillVerdictPanel::open(const DrillVerdictDisplay& verdict) {
-    lines_[0]->setText(
-        QStringLiteral("Your hold: %1 (%2 credits)").arg(verdict.ownHold, verdict.ownWin));
-    lines_[1]->setText(
-        QStringLiteral("Best hold: %1 (%2 credits)").arg(verdict.bestHold, verdict.bestWin));
+    setCardsLine(*lines_[0], QStringLiteral("Your hold: "), verdict.ownHold,
+                 QStringLiteral(" (%1 credits)").arg(verdict.ownWin));
+    setCardsLine(*lines_[1], QStringLiteral("Best hold: "), verdict.bestHold,
+                 QStringLiteral(" (%1 credits)").arg(verdict.bestWin));
     lines_[2]->setText(verdict.right
                            ? QStringLiteral("Worth as much as the best hold.")
                            : QStringLiteral("It gives away %1 credits.").arg(verdict.difference));
@@ -59,7 +59,7 @@ void DrillVerdictPanel::open(const DrillVerdictDisplay& verdict) {
 QStringList DrillVerdictPanel::texts() const {
     QStringList texts;
     for (const QLabel* line : lines_) {
-        texts << line->text();
+        texts << plainTextOf(*line);
     }
     texts << word_->text() << note_->text();
     return texts;

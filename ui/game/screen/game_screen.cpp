@@ -11,10 +11,12 @@
 #include "ui/game/screen/info_area.h"
 #include "ui/game/screen/mistake_panel.h"
 #include "ui/game/screen/pay_table_page.h"
+#include "ui/game/screen/popup_qmenu.h"
 #include "ui/game/screen/screen_colours.h"
 #include "ui/game/screen/shadow_caption.h"
 #include "ui/game/screen/side_panel.h"
 #include "ui/game/screen/win_panel.h"
+#include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/paint_box_widget.h"
 
 #include <QApplication>
@@ -64,43 +66,6 @@ int shortcutValue(const QKeyEvent& event) {
         return shortcut::ControlM;
     }
     return shortcut::None;
-}
-
-QString shortcutText(int value) {
-    if (value >= shortcut::F1 && value < shortcut::F1 + 12) {
-        return QStringLiteral("F%1").arg(value - shortcut::F1 + 1);
-    }
-    if (value == shortcut::ControlM) {
-        return QStringLiteral("Ctrl+M");
-    }
-    return {};
-}
-
-void addEntries(QMenu& menu, const std::vector<PopupEntry>& entries) {
-    for (const PopupEntry& entry : entries) {
-        if (entry.item == PopupItem::Separator) {
-            menu.addSeparator();
-            continue;
-        }
-        if (!entry.submenu.empty()) {
-            QMenu* sub = menu.addMenu(entry.caption);
-            sub->setEnabled(entry.enabled);
-            addEntries(*sub, entry.submenu);
-            continue;
-        }
-        QString caption = entry.caption;
-        const QString keys = shortcutText(entry.shortcut);
-        if (!keys.isEmpty()) {
-            caption += QLatin1Char('\t') + keys;
-        }
-        QAction* action = menu.addAction(caption);
-        action->setData(static_cast<int>(entry.item));
-        action->setEnabled(entry.enabled);
-        if (entry.checked || entry.radio) {
-            action->setCheckable(true);
-            action->setChecked(entry.checked);
-        }
-    }
 }
 
 CaptionStyle bottomLineStyle(const QColor& face, const QColor& shadow, Qt::Alignment alignment) {
@@ -454,11 +419,13 @@ std::optional<QColor> GameScreen::chooseColour(const QColor& initial, const QStr
     if (services_.chooseColour) {
         return services_.chooseColour(initial, title);
     }
-    const QColor chosen = QColorDialog::getColor(initial, this, title);
-    if (!chosen.isValid()) {
+    QColorDialog dialog(initial, this);
+    dialog.setWindowTitle(title);
+    applyGameDialogLook(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
         return std::nullopt;
     }
-    return chosen;
+    return dialog.selectedColor();
 }
 
 bool GameScreen::chooseBackgroundColour() {
@@ -639,7 +606,7 @@ void GameScreen::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     QMenu menu(this);
-    addEntries(menu, controller_->PopupMenu());
+    fillPopupMenu(menu, controller_->PopupMenu());
     const QAction* chosen = menu.exec(event->globalPos());
     if (chosen != nullptr && chosen->data().isValid()) {
         controller_->ChoosePopupItem(static_cast<PopupItem>(chosen->data().toInt()));

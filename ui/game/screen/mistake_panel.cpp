@@ -4,6 +4,8 @@
 #include "resources/builtin_resources.h"
 #include "ui/game/screen/screen_colours.h"
 #include "ui/game/screen/shadow_caption.h"
+#include "ui/toolkit/card_labels.h"
+#include "ui/toolkit/dialog_look.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVariant>
 
 namespace vexley {
 
@@ -22,6 +25,19 @@ QLabel* yellowLabel(const QString& text, QPoint at, QWidget* parent) {
     label->setPalette(palette);
     label->move(at);
     return label;
+}
+
+void setCardsLine(QLabel& label, const QString& before, const QString& cards,
+                  const QString& after) {
+    static const QColor kRedSuit = readableOn(Qt::red, screen_colours::kMistakePurple);
+    label.setTextFormat(Qt::RichText);
+    label.setText(before.toHtmlEscaped() + withRedSuits(cards, kRedSuit) + after.toHtmlEscaped());
+    label.setProperty("plainText", before + cards + after);
+}
+
+QString plainTextOf(const QLabel& label) {
+    const QVariant plain = label.property("plainText");
+    return label.textFormat() == Qt::RichText && plain.isValid() ? plain.toString() : label.text();
 }
 
 void paintPurplePanel(QWidget& panel) {
@@ -94,7 +110,9 @@ MistakePanel::MistakePanel(QWidget* parent) : QWidget(parent) {
     errorSound_->setFont(gameFont(GameFace::MsSansSerif, 11));
     errorSound_->setFocusPolicy(Qt::NoFocus);
     QPalette palette = errorSound_->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    // The design's grey, made light enough to read on the purple.
+    palette.setColor(QPalette::WindowText,
+                     readableOn(QColor(192, 192, 192), screen_colours::kMistakePurple, 9.0));
     errorSound_->setPalette(palette);
 
     continue_->installEventFilter(this);
@@ -130,7 +148,7 @@ void MistakePanel::open(const MistakePanelDisplay& display) {
     }
     if (perfectPlay) {
         const PerfectPlayFigures& figures = *display.perfectPlay;
-        perfectPlayLines_[0]->setText(QStringLiteral("Best hold: %1").arg(figures.bestHold));
+        setCardsLine(*perfectPlayLines_[0], QStringLiteral("Best hold: "), figures.bestHold);
         perfectPlayLines_[1]->setText(QStringLiteral("Expected win: best %1, yours %2 credits")
                                           .arg(figures.bestWin, figures.ownWin));
         perfectPlayLines_[2]->setText(
@@ -164,7 +182,7 @@ QStringList MistakePanel::perfectPlayLines() const {
     QStringList lines;
     for (const QLabel* line : perfectPlayLines_) {
         if (line->isVisibleTo(this)) {
-            lines << line->text();
+            lines << plainTextOf(*line);
         }
     }
     return lines;

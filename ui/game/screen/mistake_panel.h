@@ -28,6 +28,13 @@ class ShadowCaption;
 // yellow bold 12 px Arial.
 void paintPurplePanel(QWidget& panel);
 QLabel* yellowLabel(const QString& text, QPoint at, QWidget* parent);
+// Shows `before`, the cards and `after` on a panel label, hearts and diamonds
+// in a red that reads on the purple; the label keeps the plain text in its
+// "plainText" property.
+void setCardsLine(QLabel& label, const QString& before, const QString& cards,
+                  const QString& after = QString());
+// A panel label's text as the player reads it.
+QString plainTextOf(const QLabel& label);
 
 class MistakePanel final : public QWidget {
   public:
