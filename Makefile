@@ -16,9 +16,12 @@ LAUNCHER    := $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja \
 	-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVEXLEY_SANITIZE=$(SANITIZE) $(LAUNCHER)
+# The game's own build also precompiles the shared Qt headers and compiles
+# the screens in unity groups, so a first `make run` is quick.
 CONFIGURE_RUN = cmake -S . -B $(RUN_DIR) -G Ninja \
 	-DCMAKE_BUILD_TYPE=Release -DVEXLEY_SANITIZE=OFF \
-	-DVEXLEY_BUILD_TESTS=OFF -DVEXLEY_BUILD_BENCH=OFF $(LAUNCHER)
+	-DVEXLEY_BUILD_TESTS=OFF -DVEXLEY_BUILD_BENCH=OFF \
+	-DVEXLEY_PCH=ON -DVEXLEY_UNITY=ON $(LAUNCHER)
 
 # The libFuzzer harnesses build with clang into their own folder; `make fuzz`
 # runs each for FUZZ_SECONDS, `make test` for TEST_FUZZ_SECONDS.
