@@ -162,11 +162,9 @@ TEST_F(DrillRound, PanelsShowTheDrilledRoundsTableAndBetsUntilTheDrillEnds) {
     ASSERT_EQ(game->State(), RoundState::GameOver);
     ASSERT_TRUE(view->panels.has_value());
     const PayPanelFigures played = *view->panels;
-    EXPECT_EQ(played, [] {
-        PayPanelFigures figures = payPanelFigures(payTableFor(0, false), 3);
-        figures.handBets = {1, 1, 1};
-        return figures;
-    }());
+    PayPanelFigures expectedPlayed = payPanelFigures(payTableFor(0, false), 3);
+    expectedPlayed.handBets = {1, 1, 1};
+    EXPECT_EQ(played, expectedPlayed);
 
     game->ChoosePopupItem(PopupItem::DrillMistakes);
     PayPanelFigures drilled = payPanelFigures(payTableFor(0, true), 4);
