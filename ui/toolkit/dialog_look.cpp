@@ -14,8 +14,6 @@ namespace vexley {
 
 namespace {
 
-using namespace dialog_colour;
-
 QString css(const QColor& colour) {
     return colour.name(QColor::HexRgb);
 }
@@ -78,6 +76,7 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 } // namespace
 
 QPalette gameDialogPalette() {
+    using namespace dialog_colour;
     QPalette palette;
     palette.setColor(QPalette::Window, kNavy);
     palette.setColor(QPalette::WindowText, kText);
@@ -106,6 +105,7 @@ QPalette gameDialogPalette() {
 }
 
 QString gameDialogStyleSheet() {
+    using namespace dialog_colour;
     // Text colours are set here too: under a style sheet the widgets do not
     // take the dialog's palette. A widget that needs another colour sets it
     // in a style sheet of its own.
@@ -133,6 +133,7 @@ QString gameDialogStyleSheet() {
 }
 
 void applyGameDialogLook(QDialog& dialog) {
+    using namespace dialog_colour;
     dialog.setPalette(gameDialogPalette());
     dialog.setAutoFillBackground(true);
     dialog.setFont(gameFont(GameFace::Arial, 13));
