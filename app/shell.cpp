@@ -3,6 +3,7 @@
 #include "app/modal_in_front.h"
 #include "engine/game_catalogue.h"
 #include "session/sound_names.h"
+#include "ui/game/card_source.h"
 #include "ui/game/dialogs/game_help.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/perfect_play.h"
@@ -114,6 +115,7 @@ SessionDialogs Shell::sessionDialogs() {
 GameScreenServices Shell::gameScreenServices() {
     GameScreenServices services;
     services.showError = showError_;
+    services.cards = [this] { return std::make_unique<DeckCardSource>(dealRandom_); };
     return services;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/first_frame_watch.h"
 #include "app/game_screen_launcher.h"
+#include "engine/game_random.h"
 #include "session/corvish_session.h"
 #include "ui/game/dialogs/about_box.h"
 #include "ui/game/dialogs/statistics_page.h"
@@ -68,6 +69,9 @@ class Shell {
     MenuWindowHooks menuHooks();
 
     ErrorBox showError_;
+    // The deals' random source for the whole run, seeded once from the
+    // system's entropy and shared by every game screen the run opens.
+    GameRandom dealRandom_;
     QtPauseService pause_;
     ModuleSoundSink sound_;
     TCorvishSession session_;

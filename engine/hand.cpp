@@ -25,7 +25,7 @@ void drawCard(Hand& hand, int slot, RandomSource& random) {
 void dealHands(Hands& hands, RandomSource& random) {
     Hand& dealer = hands[0];
     dealer.remaining = kDeckSize;
-    random.reseedFromClock();
+    random.beginDeal();
     for (int j = 0; j < kHandSize; ++j) {
         drawCard(dealer, j, random);
     }

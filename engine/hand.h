@@ -81,7 +81,7 @@ void initHand(Hand& hand);
 void drawCard(Hand& hand, int slot, RandomSource& random);
 
 // Makes every card of hand 0's deck available again (keeping the deck's
-// order), reseeds the generator from the clock, draws five cards into hand 0
+// order), starts a deal of the random source, draws five cards into hand 0
 // and copies them into hands 1 and 2.
 void dealHands(Hands& hands, RandomSource& random);
 

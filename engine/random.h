@@ -1,45 +1,42 @@
 #pragma once
 
-// The game's pseudo-random source: a 64-bit linear congruential generator
-// with a 31-bit output, reseeded from the wall clock at every deal.
+// Where the deal, the draw and the stirring of the decks take their random
+// numbers from. The game deals with GameRandom (engine/game_random.h); tests
+// that replay a known sequence inject another source.
 
+#include <concepts>
 #include <cstdint>
-#include <functional>
 
 namespace vexley {
 
 class RandomSource {
   public:
-    // Seconds since 1 January 1970. Injected so that tests can fix the clock.
-    using Clock = std::function<std::int64_t()>;
+    virtual ~RandomSource() = default;
 
-    static constexpr std::uint64_t kMultiplier = (std::uint64_t{0x15A} << 32) + 0x4E35;
+    // Called at the start of every deal, before its cards are drawn.
+    virtual void beginDeal() = 0;
 
-    // Uses the system clock; the state starts at 0 until the first reseed.
-    RandomSource();
-    explicit RandomSource(Clock clock);
-
-    // The state becomes `value` zero-extended to 64 bits.
-    void seed(std::uint32_t value) { state_ = value; }
-    // Seeds with the clock's seconds, truncated to 32 bits.
-    void reseedFromClock();
-
-    // Advances the state (s = s * M + 1 mod 2^64) and answers its high 32 bits
-    // with the top bit cleared: 0 .. 2^31 - 1.
-    std::int32_t next();
-
-    // next() mod n: a number 0 .. n-1. For n <= 0 it still advances the
-    // generator and answers 0 instead of dividing by zero.
-    std::int32_t randomBelow(std::int32_t n);
-
-    std::uint64_t state() const { return state_; }
-
-    // Seconds since the epoch from the system's wall clock.
-    static std::int64_t systemSeconds();
-
-  private:
-    Clock clock_;
-    std::uint64_t state_ = 0;
+    // A number 0 .. n-1, every one equally likely; 0 when n <= 0.
+    virtual std::int32_t randomBelow(std::int32_t n) = 0;
 };
+
+// A number 0 .. n-1 from random words of type Word, without the bias of
+// `word mod n`: the word scaled by n gives the answer in its high half, and
+// the few words whose low half falls below 2^bits mod n are drawn again, so
+// every answer is reached by exactly floor(2^bits / n) words. Needs n > 0.
+template <std::unsigned_integral Word, std::unsigned_integral Wide, typename NextWord>
+requires(sizeof(Wide) == 2 * sizeof(Word)) Word boundedBelow(Word n, NextWord&& nextWord) {
+    constexpr int kBits = 8 * sizeof(Word);
+    Wide scaled = static_cast<Wide>(static_cast<Wide>(nextWord()) * n);
+    auto low = static_cast<Word>(scaled);
+    if (low < n) {
+        const auto threshold = static_cast<Word>(static_cast<Word>(0u - n) % n); // 2^bits mod n
+        while (low < threshold) {
+            scaled = static_cast<Wide>(static_cast<Wide>(nextWord()) * n);
+            low = static_cast<Word>(scaled);
+        }
+    }
+    return static_cast<Word>(scaled >> kBits);
+}
 
 } // namespace vexley

@@ -2,6 +2,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/game_catalogue.h"
+#include "engine/game_random.h"
 #include "engine/hand.h"
 #include "strategy/hold_advisor.h"
 
@@ -11,10 +12,13 @@ namespace vexley {
 
 std::vector<RoundRecord> playSampleRounds(const SamplePlay& play, const ExactAnalyzer& analyzer) {
     std::mt19937 choices(play.seed);
-    // The engine reseeds at every deal from its clock; a spread-out clock
-    // keeps the deals of one second apart from the next second's.
-    std::mt19937_64 clock(play.seed);
-    RandomSource random([&clock] { return static_cast<std::int64_t>(clock() >> 1); });
+    RoundRecord round;
+    round.playedAtMs = play.firstPlayedAtMs;
+    // The game's own random source, seeded from the play's seed instead of
+    // the system's entropy so that a seed gives the same rounds; each deal
+    // mixes in the time the round is played at.
+    GameRandom random(GameRandom::Seed{play.seed, 0, 0, 0},
+                      [&round] { return round.playedAtMs * 1'000'000; });
     Hands hands{};
     for (Hand& hand : hands) {
         initHand(hand);
@@ -25,8 +29,6 @@ std::vector<RoundRecord> playSampleRounds(const SamplePlay& play, const ExactAna
 
     std::vector<RoundRecord> rounds;
     rounds.reserve(static_cast<std::size_t>(play.rounds));
-    RoundRecord round;
-    round.playedAtMs = play.firstPlayedAtMs;
     for (int n = 0; n < play.rounds; ++n) {
         if (n % 40 == 0) {
             round.gameId = kGames[choices() % std::size(kGames)];

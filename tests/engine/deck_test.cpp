@@ -1,3 +1,4 @@
+#include "engine/clock_seconds_lcg.h"
 #include "engine/hand.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,11 @@ namespace {
 
 constexpr std::int64_t kSecond = 1700000000;
 
-// Three hands as a game screen builds them, with a clock fixed at `now`.
+// Three hands as a game screen builds them. The deals replay the clock-seeded
+// generator with its clock fixed at `now`, so the cards are known in advance.
 struct Table {
     std::int64_t now = kSecond;
-    RandomSource random{[this] { return now; }};
+    ClockSecondsLcg random{[this] { return now; }};
     Hands hands{};
     HeldFlags held;
 
@@ -151,7 +153,7 @@ TEST(Deck, DrawReplacesUnheldCardsOfActiveHandsOnly) {
 TEST(Deck, StirExchangesTwoEntriesPerDeckAndUsesSixNumbers) {
     Table t;
     dealHands(t.hands, t.random);
-    RandomSource twin = t.random;
+    ClockSecondsLcg twin = t.random;
     const Hands before = t.hands;
     stirDecks(t.hands, t.random);
     for (int i = 0; i < kHandCount; ++i) {
@@ -172,7 +174,7 @@ TEST(Deck, StirExchangesTwoEntriesPerDeckAndUsesSixNumbers) {
 TEST(Deck, StaysAPermutationThroughManyRounds) {
     Table t;
     t.bet(7, 7, 6);
-    RandomSource script([] { return std::int64_t{0}; });
+    ClockSecondsLcg script([] { return std::int64_t{0}; });
     script.seed(99);
     for (int round = 0; round < 300; ++round) {
         t.now = kSecond + round / 3; // several rounds share a second

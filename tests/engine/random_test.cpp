@@ -1,4 +1,4 @@
-#include "engine/random.h"
+#include "engine/clock_seconds_lcg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace vexley {
 namespace {
 
-TEST(RandomSource, ReproducesTheGeneratorBitForBit) {
+TEST(ClockSecondsLcg, ReproducesTheGeneratorBitForBit) {
     struct Case {
         std::uint32_t seed;
         std::vector<std::int32_t> outputs;
@@ -23,7 +23,7 @@ TEST(RandomSource, ReproducesTheGeneratorBitForBit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seed);
-        RandomSource random([] { return std::int64_t{0}; });
+        ClockSecondsLcg random([] { return std::int64_t{0}; });
         random.seed(c.seed);
         for (const std::int32_t expected : c.outputs) {
             EXPECT_EQ(random.next(), expected);
@@ -31,8 +31,8 @@ TEST(RandomSource, ReproducesTheGeneratorBitForBit) {
     }
 }
 
-TEST(RandomSource, RandomBelowIsTheOutputModN) {
-    RandomSource random([] { return std::int64_t{0}; });
+TEST(ClockSecondsLcg, RandomBelowIsTheOutputModN) {
+    ClockSecondsLcg random([] { return std::int64_t{0}; });
     random.seed(12345);
     // The first two outputs after seed 12345 are 4271370 and 1382990846
     // (above); their remainders, worked out once by hand: 4271370 =
@@ -43,9 +43,9 @@ TEST(RandomSource, RandomBelowIsTheOutputModN) {
     EXPECT_EQ(random.randomBelow(1), 0);
 }
 
-TEST(RandomSource, ReseedsFromTheClockSecondsZeroExtended) {
+TEST(ClockSecondsLcg, ReseedsFromTheClockSecondsZeroExtended) {
     std::int64_t now = 0x123456789;
-    RandomSource random([&now] { return now; });
+    ClockSecondsLcg random([&now] { return now; });
     random.next();
     random.reseedFromClock();
     EXPECT_EQ(random.state(), 0x23456789u);
@@ -53,13 +53,6 @@ TEST(RandomSource, ReseedsFromTheClockSecondsZeroExtended) {
     now = 0xFFFFFFFF; // top bit set: zero-extended, not sign-extended
     random.reseedFromClock();
     EXPECT_EQ(random.state(), 0xFFFFFFFFu);
-}
-
-TEST(RandomSource, SystemClockIsPlausible) {
-    // After 2020-01-01 and before 2200-01-01.
-    const std::int64_t now = RandomSource::systemSeconds();
-    EXPECT_GT(now, 1577836800);
-    EXPECT_LT(now, 7258118400);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The fairness statistics of `simulate` on inputs whose answers are known from
-// tables or worked by hand, the exact figures of an honest deal, and the
-// command's output.
+// tables or worked by hand, the exact figures of an honest deal, the
+// command's output, and the prediction test against a clock-seeded deal.
 
+#include "engine/clock_seconds_lcg.h"
 #include "tests/tools/run_analyze.h"
 #include "tools/analyze/deal_simulation.h"
 #include "tools/analyze/fairness_stats.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace vexley::analyze {
@@ -97,6 +99,42 @@ TEST(FairnessStats, RunsTestCatchesAlternation) {
     EXPECT_LT(runs.result().p, 1e-6);
 }
 
+TEST(FairnessStats, ChiSquareIndependence) {
+    // Rows 30 and 70, columns 40 and 60 of 100: expected 12, 18, 28, 42, so
+    // 4/12 + 4/18 + 4/28 + 4/42 on one degree of freedom, whose tail is
+    // erfc(sqrt(x / 2)).
+    const std::array<std::int64_t, 4> related{10, 20, 30, 40};
+    const ChiSquareResult result = chiSquareIndependence(related, 2);
+    const double statistic = 4.0 / 12 + 4.0 / 18 + 4.0 / 28 + 4.0 / 42;
+    EXPECT_NEAR(result.statistic, statistic, 1e-12);
+    EXPECT_EQ(result.degreesOfFreedom, 1);
+    EXPECT_NEAR(result.p, std::erfc(std::sqrt(statistic / 2)), 1e-12);
+
+    // Proportional rows fit exactly; an empty row adds no degree of freedom.
+    const std::array<std::int64_t, 6> proportional{10, 20, 0, 0, 30, 60};
+    const ChiSquareResult exact = chiSquareIndependence(proportional, 2);
+    EXPECT_DOUBLE_EQ(exact.statistic, 0.0);
+    EXPECT_EQ(exact.degreesOfFreedom, 1);
+    EXPECT_DOUBLE_EQ(exact.p, 1.0);
+
+    // Two stretches tied the opposite way: pooled they would fit exactly,
+    // merged each one's statistic (N = 100 for a perfect 2 x 2 tie) counts.
+    IndependenceTest first(2, 2);
+    IndependenceTest second(2, 2);
+    for (int k = 0; k < 50; ++k) {
+        first.add(0, 0);
+        first.add(1, 1);
+        second.add(0, 1);
+        second.add(1, 0);
+    }
+    IndependenceTest merged(2, 2);
+    merged.merge(first);
+    merged.merge(second);
+    EXPECT_DOUBLE_EQ(merged.result().statistic, 200.0);
+    EXPECT_EQ(merged.result().degreesOfFreedom, 2);
+    EXPECT_NEAR(merged.result().p, std::exp(-100.0), 1e-50);
+}
+
 TEST(FairnessStats, ZTest) {
     // 100 terms of mean 1 and variance 1 summing to 110: z = 10 / 10.
     const ZTestResult result = zTest(110, 100, 1.0, 1.0);
@@ -139,12 +177,35 @@ TEST(Simulate, PrintsEveryFigureAndRepeatsWithItsSeed) {
     EXPECT_EQ(values.at("rounds"), 20000);
     EXPECT_NEAR(values.at("advisor return"), 99.5429, 1e-4);
     EXPECT_GT(values.at("return"), 50);
-    for (const char* key : {"chi-square p", "runs p", "correlation p", "serial p"}) {
+    for (const char* key :
+         {"chi-square p", "runs p", "correlation p", "serial p", "prediction p"}) {
         SCOPED_TRACE(key);
         EXPECT_GE(values.at(key), 0.0);
         EXPECT_LE(values.at(key), 1.0);
     }
     EXPECT_EQ(test_support::run(args).out, first.out);
+}
+
+TEST(Simulate, PredictionTestCatchesADealSeededFromTheClockSecond) {
+    // Fast play, many deals to a second, through the game's source and
+    // through a generator reseeded from the clock's seconds at every deal.
+    SimulationSetup setup{strategyTable(StrategyGame::JacksOrBetter, false),
+                          payTableFor(gameIdFor(StrategyGame::JacksOrBetter), false),
+                          5,
+                          20'000,
+                          3,
+                          DealPace::Fast,
+                          {}};
+    const auto predictionP = [](const DealTallies& tallies) {
+        return tallies.firstPlaceBySecond.result().p;
+    };
+    EXPECT_GT(predictionP(simulateDeals(setup)), 0.01);
+
+    setup.source = [](const GameRandom::Seed&, GameRandom::NanoClock clock) {
+        return std::make_unique<ClockSecondsLcg>(
+            [clock = std::move(clock)] { return clock() / 1'000'000'000; });
+    };
+    EXPECT_LT(predictionP(simulateDeals(setup)), 1e-6);
 }
 
 TEST(Simulate, RefusesBadOptions) {

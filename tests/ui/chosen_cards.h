@@ -5,9 +5,11 @@
 // placed, so a later shuffled draw can never repeat a card on the table, just
 // as the game's own decks never do.
 
+#include "engine/game_random.h"
 #include "ui/game/card_source.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <utility>
 
@@ -15,8 +17,10 @@ namespace vexley {
 
 class ChosenCards final : public CardSource {
   public:
-    ChosenCards() = default;
-    explicit ChosenCards(RandomSource::Clock clock) : decks_(std::move(clock)) {}
+    // The shuffled decks start from a fixed seed, so a test's rounds repeat;
+    // `clock` is the reading each deal mixes in.
+    explicit ChosenCards(GameRandom::NanoClock clock = [] { return std::int64_t{0}; })
+        : random_(GameRandom::Seed{18, 2, 1, 52}, std::move(clock)) {}
 
     void deal(Hands& hands) override {
         decks_.deal(hands);
@@ -64,7 +68,8 @@ class ChosenCards final : public CardSource {
     int stirs = 0;
 
   private:
-    DeckCardSource decks_;
+    GameRandom random_;
+    DeckCardSource decks_{random_};
 };
 
 } // namespace vexley

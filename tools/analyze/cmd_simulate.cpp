@@ -1,6 +1,6 @@
-// simulate: plays rounds through the game's deal, draw and stir code with the
-// advisor's holds under a simulated clock, and tests the dealt cards for
-// fairness.
+// simulate: plays rounds through the game's random source and its deal, draw
+// and stir code with the advisor's holds under a simulated clock, and tests
+// the dealt cards for fairness and for any tie to the clock.
 
 #include "engine/pay_tables.h"
 #include "strategy/exact_analyzer.h"
@@ -85,6 +85,7 @@ void printTests(std::ostream& out, const DealTallies& tallies, const DealNullMod
            zTest(static_cast<double>(tallies.serialProducts), tallies.serialPairs, 0.0,
                  model.sumSquareMean * model.sumSquareMean)
                .p);
+    printP(out, "prediction p", tallies.firstPlaceBySecond.result().p);
 }
 
 } // namespace
@@ -136,7 +137,8 @@ int runSimulate(std::span<const std::string> args, CommandIo& io) {
                           kCoinsPerHand,
                           *rounds,
                           seed,
-                          pace};
+                          pace,
+                          {}}; // the game's own random source
     // The exact figures are counted while the rounds play.
     DealNullModel model;
     PayTableReturn exact;

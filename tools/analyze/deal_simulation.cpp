@@ -1,6 +1,7 @@
 #include "tools/analyze/deal_simulation.h"
 
 #include "engine/evaluation.h"
+#include "engine/game_random.h"
 #include "engine/hand.h"
 #include "engine/random.h"
 #include "strategy/hold_advisor.h"
@@ -42,8 +43,22 @@ int centred(Card card) {
     return 2 * card - (kDeckSize - 1);
 }
 
-void tallyDeal(const std::array<Card, kHandSize>& cards, std::int32_t dealtCategory,
-               DealTallies& tallies, std::int64_t& previousSum, bool& hasPrevious) {
+std::size_t placeOf(const std::array<Card, kDeckSize>& deck, Card card) {
+    return static_cast<std::size_t>(std::find(deck.begin(), deck.end(), card) - deck.begin());
+}
+
+// The deal of a round: hand 0's five cards and their category, the place in
+// the deck the first card was taken from and the clock second of the deal.
+struct DealSeen {
+    std::array<Card, kHandSize> cards{};
+    std::int32_t category = 0;
+    std::size_t firstPlace = 0;
+    std::int64_t second = 0;
+};
+
+void tallyDeal(const DealSeen& deal, DealTallies& tallies, std::int64_t& previousSum,
+               bool& hasPrevious) {
+    const std::array<Card, kHandSize>& cards = deal.cards;
     std::int64_t sum = 0;
     std::int64_t squares = 0;
     for (int j = 0; j < kHandSize; ++j) {
@@ -52,8 +67,9 @@ void tallyDeal(const std::array<Card, kHandSize>& cards, std::int32_t dealtCateg
         sum += y;
         squares += y * y;
     }
-    ++tallies.categories[static_cast<std::size_t>(dealtCategory)];
+    ++tallies.categories[static_cast<std::size_t>(deal.category)];
     tallies.firstCardRuns.add(cards[0] >= kDeckSize / 2);
+    tallies.firstPlaceBySecond.add(deal.firstPlace, static_cast<std::size_t>(deal.second % 2));
     tallies.pairProducts += (sum * sum - squares) / 2;
     if (hasPrevious) {
         tallies.serialProducts += sum * previousSum;
@@ -82,7 +98,12 @@ DealTallies playStream(const SimulationSetup& setup, int stream, std::int64_t ro
                                       stream * kStreamSpacing;
     std::int64_t nowMs = 0;
     const std::int64_t timerPhase = std::uniform_int_distribution<std::int64_t>(0, 499)(player);
-    RandomSource random([&] { return startSeconds + nowMs / 1'000; });
+    const GameRandom::Seed sourceSeed{setup.seed, static_cast<std::uint64_t>(stream), 0, 0};
+    const GameRandom::NanoClock clock = [&] { return (startSeconds * 1'000 + nowMs) * 1'000'000; };
+    const std::unique_ptr<RandomSource> source =
+        setup.source ? setup.source(sourceSeed, clock)
+                     : std::make_unique<GameRandom>(sourceSeed, clock);
+    RandomSource& random = *source;
 
     Hands hands{};
     for (Hand& hand : hands) {
@@ -94,9 +115,13 @@ DealTallies playStream(const SimulationSetup& setup, int stream, std::int64_t ro
     std::int64_t previousSum = 0;
     bool hasPrevious = false;
     for (std::int64_t r = 0; r < rounds; ++r) {
+        const std::array<Card, kDeckSize> deckBefore = hands[0].deckCards;
         dealHands(hands, random);
         const Evaluation dealt = evaluateCards(hands[0].cards());
-        tallyDeal(hands[0].cards(), dealt.category, tallies, previousSum, hasPrevious);
+        const DealSeen seen{hands[0].cards(), dealt.category,
+                            placeOf(deckBefore, hands[0].slots[0].card),
+                            startSeconds + nowMs / 1'000};
+        tallyDeal(seen, tallies, previousSum, hasPrevious);
 
         const HoldAdvice advice = adviseHold(dealt.analysis, setup.table);
         const HeldFlags held =
@@ -134,6 +159,7 @@ void DealTallies::merge(const DealTallies& other) {
         categories[c] += other.categories[c];
     }
     firstCardRuns.merge(other.firstCardRuns);
+    firstPlaceBySecond.merge(other.firstPlaceBySecond);
     pairProducts += other.pairProducts;
     serialProducts += other.serialProducts;
     serialPairs += other.serialPairs;

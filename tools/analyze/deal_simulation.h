@@ -4,31 +4,43 @@
 // advisor's holds, under a simulated wall clock, and the tallies that the
 // fairness tests of `simulate` read.
 //
-// The game reseeds its generator from the clock's seconds at every deal and
-// stirs the decks on each tick of a 500 ms timer while a round is over, so
-// what a deal gives depends on when the player deals. A simulated player
+// The rounds draw from the game's own random source, which mixes the clock
+// into its state at every deal, and the decks are stirred on each tick of a
+// 500 ms timer while a round is over, as in the game. A simulated player
 // deals at one of two paces: `Player`, a deal every 2 to 6 seconds; `Fast`,
-// several deals within one second.
+// three to ten deals a second with no pause for the draw, faster than the
+// game can deal, so that many deals share a clock second and some follow
+// each other with no stirring between them.
 
 #include "engine/card.h"
+#include "engine/game_random.h"
 #include "engine/pay_tables.h"
+#include "engine/random.h"
 #include "strategy/strategy_tables.h"
 #include "tools/analyze/fairness_stats.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace vexley::analyze {
 
 enum class DealPace { Fast, Player };
+
+// Makes a stream's random source from the stream's seed and the stream's
+// simulated clock (nanoseconds since 1 January 1970).
+using SourceMaker = std::function<std::unique_ptr<RandomSource>(const GameRandom::Seed& seed,
+                                                                GameRandom::NanoClock clock)>;
 
 struct SimulationSetup {
     StrategyTable table;  // the advisor's holds
     PayTable row{};       // the pays
     int coinsPerHand = 5; // on each of the three hands
     std::int64_t rounds = 0;
-    std::uint64_t seed = 1; // the player's timing and the clocks' start
+    std::uint64_t seed = 1; // the random sources, the player's timing and the clocks' start
     DealPace pace = DealPace::Player;
+    SourceMaker source; // empty: the game's own source, seeded from `seed`
 };
 
 // What the dealt hands (hand 0's five cards before the draw) and the paid
@@ -40,6 +52,11 @@ struct DealTallies {
     std::array<std::array<std::int64_t, kDeckSize>, kHandSize> positions{}; // card per position
     std::array<std::int64_t, kPlayedCategoryCount> categories{};            // dealt categories
     fairness::RunsTest firstCardRuns; // first card in the low (0..25) or high half
+    // Deals by the place in hand 0's deck that the first card is taken from
+    // (row) and by the parity of the clock second the deal starts in
+    // (column): a deal seeded from the clock's seconds takes its first card
+    // from places that follow the second.
+    fairness::IndependenceTest firstPlaceBySecond{kDeckSize, 2};
     // With each card centred as y = 2 * code - 51: the sum over rounds of
     // the products y_i * y_j of the pairs of a deal, and the sum of the
     // products of one deal's sum of y with the previous deal's.

@@ -108,6 +108,62 @@ ChiSquareResult chiSquareTest(std::span<const std::int64_t> observed,
     return result;
 }
 
+ChiSquareResult chiSquareIndependence(std::span<const std::int64_t> cells, std::size_t columns) {
+    ChiSquareResult result;
+    if (columns == 0 || cells.size() % columns != 0) {
+        return result;
+    }
+    const std::size_t rows = cells.size() / columns;
+    std::vector<double> rowTotals(rows, 0.0);
+    std::vector<double> columnTotals(columns, 0.0);
+    double total = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            const auto count = static_cast<double>(cells[r * columns + c]);
+            rowTotals[r] += count;
+            columnTotals[c] += count;
+            total += count;
+        }
+    }
+    const auto filled = [](const std::vector<double>& totals) {
+        return static_cast<int>(
+            std::count_if(totals.begin(), totals.end(), [](double t) { return t > 0; }));
+    };
+    const int rowsFilled = filled(rowTotals);
+    const int columnsFilled = filled(columnTotals);
+    if (rowsFilled < 2 || columnsFilled < 2) {
+        return result; // nothing to compare: no degree of freedom
+    }
+    result.degreesOfFreedom = (rowsFilled - 1) * (columnsFilled - 1);
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            const double expected = rowTotals[r] * columnTotals[c] / total;
+            if (expected > 0) {
+                const double diff = static_cast<double>(cells[r * columns + c]) - expected;
+                result.statistic += diff * diff / expected;
+            }
+        }
+    }
+    result.p = chiSquareUpperTail(result.statistic, result.degreesOfFreedom);
+    return result;
+}
+
+void IndependenceTest::merge(const IndependenceTest& other) {
+    const ChiSquareResult part = other.result();
+    mergedStatistic_ += part.statistic;
+    mergedDegreesOfFreedom_ += part.degreesOfFreedom;
+}
+
+ChiSquareResult IndependenceTest::result() const {
+    ChiSquareResult result = chiSquareIndependence(cells_, columns_);
+    result.statistic += mergedStatistic_;
+    result.degreesOfFreedom += mergedDegreesOfFreedom_;
+    result.p = result.degreesOfFreedom > 0
+                   ? chiSquareUpperTail(result.statistic, result.degreesOfFreedom)
+                   : 1.0;
+    return result;
+}
+
 ZTestResult zTest(double sum, std::int64_t count, double mean, double variance) {
     ZTestResult result;
     const double spread = std::sqrt(variance * static_cast<double>(count));

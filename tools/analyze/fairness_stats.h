@@ -1,12 +1,14 @@
 #pragma once
 
 // The statistics behind the fairness tests of `simulate`: the chi-square and
-// normal tail probabilities, a chi-square goodness-of-fit test, the runs test
+// normal tail probabilities, chi-square tests of fit and of independence, the runs test
 // above and below the middle of a sequence, and a z test of a sum of
 // independent terms against its known mean and variance.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace vexley::analyze::fairness {
 
@@ -31,6 +33,12 @@ struct ChiSquareResult {
 ChiSquareResult chiSquareTest(std::span<const std::int64_t> observed,
                               std::span<const double> expected);
 
+// Independence of the two ways a table of counts is divided: `cells` holds
+// the table row by row, `columns` cells a row. Each cell is compared with
+// row total * column total / grand total, on (rows - 1) * (columns - 1)
+// degrees of freedom, leaving out rows and columns with no counts.
+ChiSquareResult chiSquareIndependence(std::span<const std::int64_t> cells, std::size_t columns);
+
 // A z test: `sum` of `count` independent terms, each with mean `mean` and
 // variance `variance` when nothing is wrong.
 struct ZTestResult {
@@ -38,6 +46,26 @@ struct ZTestResult {
     double p = 1;
 };
 ZTestResult zTest(double sum, std::int64_t count, double mean, double variance);
+
+// The chi-square test of independence over items classed two ways (a row
+// and a column), fed one item at a time. Independent stretches (one per
+// simulation thread) are counted apart and combined with `merge`: their
+// statistics and degrees of freedom add up, so a tie that shows in every
+// stretch with a phase of its own is not averaged away by pooling the counts.
+class IndependenceTest {
+  public:
+    IndependenceTest(std::size_t rows, std::size_t columns)
+        : columns_(columns), cells_(rows * columns, 0) {}
+    void add(std::size_t row, std::size_t column) { ++cells_.at(row * columns_ + column); }
+    void merge(const IndependenceTest& other);
+    ChiSquareResult result() const;
+
+  private:
+    std::size_t columns_;
+    std::vector<std::int64_t> cells_; // the stretch being fed, row by row
+    double mergedStatistic_ = 0;
+    int mergedDegreesOfFreedom_ = 0;
+};
 
 // The Wald-Wolfowitz runs test over a sequence of two kinds of items, fed one
 // item at a time. Independent stretches (one per simulation thread) are

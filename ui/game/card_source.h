@@ -4,8 +4,11 @@
 // replacement card at the draw, and the stirring of the decks between rounds.
 // The game uses the shuffled decks; a test can put chosen cards on the table.
 
+#include "engine/game_random.h"
 #include "engine/hand.h"
 #include "engine/random.h"
+
+#include <memory>
 
 namespace vexley {
 
@@ -20,19 +23,23 @@ class CardSource {
     virtual void stir(Hands& hands) = 0;
 };
 
-// The decks of the game, driven by the game's random source (reseeded from
-// its clock at every deal).
+// The decks of the game, shuffled by a random source. The game hands every
+// screen the one source it seeds from the system's entropy when it starts, so
+// opening a screen never starts the numbers over.
 class DeckCardSource final : public CardSource {
   public:
-    DeckCardSource() = default;
-    explicit DeckCardSource(RandomSource::Clock clock) : random_(std::move(clock)) {}
+    // A source of its own, seeded from the system's entropy.
+    DeckCardSource() : owned_(std::make_unique<GameRandom>()), random_(*owned_) {}
+    // Shares `random`, which must outlive it.
+    explicit DeckCardSource(RandomSource& random) : random_(random) {}
 
     void deal(Hands& hands) override { dealHands(hands, random_); }
     void draw(Hand& hand, int position) override { drawCard(hand, position, random_); }
     void stir(Hands& hands) override { stirDecks(hands, random_); }
 
   private:
-    RandomSource random_;
+    std::unique_ptr<RandomSource> owned_;
+    RandomSource& random_;
 };
 
 } // namespace vexley
