@@ -4,8 +4,8 @@
 // numbers from. The game deals with GameRandom (engine/game_random.h); tests
 // that replay a known sequence inject another source.
 
-#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace vexley {
 
@@ -24,8 +24,10 @@ class RandomSource {
 // `word mod n`: the word scaled by n gives the answer in its high half, and
 // the few words whose low half falls below 2^bits mod n are drawn again, so
 // every answer is reached by exactly floor(2^bits / n) words. Needs n > 0.
-template <std::unsigned_integral Word, std::unsigned_integral Wide, typename NextWord>
-requires(sizeof(Wide) == 2 * sizeof(Word)) Word boundedBelow(Word n, NextWord&& nextWord) {
+template <typename Word, typename Wide, typename NextWord>
+Word boundedBelow(Word n, NextWord&& nextWord) {
+    static_assert(std::is_unsigned_v<Word> && std::is_unsigned_v<Wide> &&
+                  sizeof(Wide) == 2 * sizeof(Word));
     constexpr int kBits = 8 * sizeof(Word);
     Wide scaled = static_cast<Wide>(static_cast<Wide>(nextWord()) * n);
     auto low = static_cast<Word>(scaled);
