@@ -357,7 +357,7 @@ TEST_F(Round, ShowMistakesDrawsAtOnceWhenTheHoldIsTheAdvice) {
 
 TEST_F(Round, ABetOfOneDrawsOnlyHandZero) {
     open(with(kNormal, {"Credits=20"}));
-    nextDeal("Js Jd 2c 5h 9s");
+    nextDeal("Js Jd 2c 5h 9s", "3d 7h 8c"); // the jacks stay the only pair
     key(vkey::Control);
     key(vkey::Space);
     key(vkey::Z);

@@ -98,7 +98,8 @@ TEST_F(TrainerRound, EveryFinishedRoundIsHandedToTheTrainer) {
     game->SetTrainer(&trainer);
     EXPECT_TRUE(trainer.rounds.empty()); // the restored last round is not a new one
 
-    nextDeal("As Ad Ks Qs Js", "9h 8c 7d");
+    // Every hand draws three cards that leave the aces its only pair.
+    nextDeal("As Ad Ks Qs Js", "9h 8c 7d 2c 4d 6h 3c 5d 8h");
     key(vkey::Control);
     key(vkey::Control);
     key(vkey::Control);
