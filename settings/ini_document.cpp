@@ -81,29 +81,29 @@ IniDocument::IniDocument(std::string_view text) {
     lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
-        Line line;
+        std::string_view content;
+        std::string_view ending;
         if (newline == std::string_view::npos) {
             // A last line cut short after its "\r" (a CRLF file that lost
             // its final "\n") keeps the "\r" as its ending, not in its
             // value, so the value reads the same before and after a write
             // completes the ending.
-            std::string_view content = text;
+            content = text;
             if (content.ends_with('\r')) {
                 content.remove_suffix(1);
-                line.ending = "\r";
+                ending = "\r";
             }
-            line.content = content;
             text = {};
         } else {
-            std::string_view content = text.substr(0, newline);
-            line.ending = "\n";
-            if (!content.empty() && content.back() == '\r') {
+            content = text.substr(0, newline);
+            ending = "\n";
+            if (content.ends_with('\r')) {
                 content.remove_suffix(1);
-                line.ending = "\r\n";
+                ending = "\r\n";
             }
-            line.content = content;
             text.remove_prefix(newline + 1);
         }
+        Line line{std::string(content), std::string(ending)};
         lines_.push_back(std::move(line));
     }
 }
@@ -187,7 +187,10 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
             lines_.push_back(Line{"", ending});
         }
     }
-    lines_.push_back(Line{"[" + std::string(section) + "]", ending});
+    // Appended piece by piece: GCC 12 sees a false overlap in "[" + name.
+    std::string header = "[";
+    header.append(section).append("]");
+    lines_.push_back(Line{std::move(header), ending});
     lines_.push_back(Line{std::string(key) + "=" + std::string(value), ending});
 }
 
