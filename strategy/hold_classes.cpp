@@ -81,11 +81,12 @@ std::string pairName(const GameRules& rules, int rankIndex) {
 }
 
 // A made hand held whole, by its category; none for the categories below a
-// straight (their classes hold only the cards that make them).
+// straight (their classes hold only the cards that make them). Four deuces
+// never get here: they are one class whatever the fifth card.
 std::optional<std::string> patName(const GameRules& rules, int category) {
     const CategoryPlaces& p = rules.places;
     const bool superDouble = rules.hands == HandRules::SuperDoubleFours;
-    const std::array<std::pair<std::int8_t, std::string_view>, 15> names{{
+    const std::array<std::pair<std::int8_t, std::string_view>, 14> names{{
         {p.royalFlush, "Pat Royal"},
         {p.wildRoyal, "Pat Wild Royal"},
         {p.fiveOfAKind, "Pat Five of a Kind"},
@@ -100,7 +101,6 @@ std::optional<std::string> patName(const GameRules& rules, int category) {
         {p.fullHouse, "Pat Full House"},
         {p.flush, "Pat Flush"},
         {p.straight, "Pat Straight"},
-        {p.fourDeuces, "Pat Four Deuces"},
     }};
     for (const auto& [place, name] : names) {
         if (place >= 0 && place == category) {
