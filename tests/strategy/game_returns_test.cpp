@@ -7,6 +7,8 @@
 #include "strategy/draw_counter.h"
 #include "strategy/exact_analyzer.h"
 
+#include "tests/engine/test_cards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +17,6 @@
 
 namespace vexley {
 namespace {
-
-std::array<Card, kHandSize> hand(std::string_view text) {
-    const auto parsed = parseHand(text);
-    EXPECT_TRUE(parsed) << text << ": " << parsed.error;
-    return parsed.value.value_or(std::array<Card, kHandSize>{0, 1, 2, 3, 4});
-}
 
 // ---- published returns with perfect play, five coins a hand
 
@@ -127,7 +123,7 @@ TEST_P(GameHoldsTest, HoldsOfSampleHandsMatchAnEnumerationOfEveryDraw) {
     const ExactAnalyzer analyzer(rules, 1);
     for (const char* text : hands) {
         SCOPED_TRACE(text);
-        const auto dealt = hand(text);
+        const auto dealt = test::cards(text);
         const HandValues direct = analyzeHandDirect(dealt, pays);
         expectSameHolds(direct, analyzer.analyzeHand(dealt, pays));
         // Drawing five (1.5 million draws one by one) is left to the count

@@ -9,6 +9,8 @@
 #include "strategy/hold_class_vocabulary.h"
 #include "strategy/hold_classes.h"
 
+#include "tests/engine/test_cards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +19,6 @@
 
 namespace vexley {
 namespace {
-
-std::array<Card, kHandSize> hand(std::string_view text) {
-    const auto parsed = parseHand(text);
-    EXPECT_TRUE(parsed) << text << ": " << parsed.error;
-    return parsed.value.value_or(std::array<Card, kHandSize>{0, 1, 2, 3, 4});
-}
 
 // The mask that holds the named cards of `dealt`.
 unsigned maskOf(const std::array<Card, kHandSize>& dealt, std::string_view heldText) {
@@ -131,7 +127,7 @@ constexpr ClassCase kCases[] = {
 
 TEST(HoldClasses, KnownDealsHaveTheirClass) {
     for (const auto& c : kCases) {
-        const auto dealt = hand(c.dealt);
+        const auto dealt = test::cards(c.dealt);
         const unsigned mask = maskOf(dealt, c.held);
         const auto name = holdClassName(gameRules(c.game), dealt, mask);
         EXPECT_EQ(name.value_or(""), c.expected)
@@ -141,7 +137,7 @@ TEST(HoldClasses, KnownDealsHaveTheirClass) {
 
 TEST(HoldClasses, ClassWithSeveralHoldsReportsAllOfThem) {
     // Two different three-card royals and two Jacks.
-    const auto dealt = hand("Ah Kh Qh Jh Jd");
+    const auto dealt = test::cards("Ah Kh Qh Jh Jd");
     const auto present = holdClassesOf(gameRules(game::JacksOrBetter), dealt);
     const auto find = [&](std::string_view name) {
         return std::find_if(present.begin(), present.end(),
