@@ -2,11 +2,13 @@
 # files. Two cures, off unless asked for (`make run` asks for both; the test
 # build stays as it was, so its cached objects stay good):
 #
-#   VEXLEY_PCH    the Qt headers the libraries share are precompiled once per
-#                 module set (Core; Core and Gui; Core, Gui and Widgets) in a
-#                 carrier library, and the libraries named in
-#                 vexley_share_qt_headers() reuse them. A library not named
-#                 simply compiles as before.
+#   VEXLEY_PCH    the Qt and standard headers the libraries share are
+#                 precompiled once, in a carrier library, and the libraries
+#                 named in vexley_share_qt_headers() reuse that one header. It
+#                 is built with Core, Gui and Widgets; a library that uses
+#                 fewer Qt modules still reuses it, since precompiled headers
+#                 carry their own declarations and do not need the modules'
+#                 include paths (they are built with Core's definitions only). A library not named simply compiles as before.
 #   VEXLEY_UNITY  a library compiles the files listed in its
 #                 vexley_unity_group() call as one unity file. Only files whose
 #                 internal names do not clash are listed; a file added to the
@@ -21,51 +23,43 @@ if(VEXLEY_FUZZ)
     set(VEXLEY_UNITY OFF)
 endif()
 
-set(VEXLEY_QT_CORE_HEADERS
+set(VEXLEY_SHARED_HEADERS
     <QByteArray> <QHash> <QList> <QMap> <QObject> <QString> <QStringList> <QVariant>
-    <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <vector>)
-set(VEXLEY_QT_GUI_HEADERS ${VEXLEY_QT_CORE_HEADERS}
-    <QColor> <QFont> <QFontMetrics> <QImage> <QPainter> <QPixmap>)
-set(VEXLEY_QT_WIDGETS_HEADERS ${VEXLEY_QT_GUI_HEADERS}
+    <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <vector>
+    <QColor> <QFont> <QFontMetrics> <QImage> <QPainter> <QPixmap>
     <QApplication> <QDialog> <QLabel> <QMenu> <QPushButton> <QWidget>)
 
-# One carrier library per module set; its precompiled header is what the
-# libraries reuse.
-function(vexley_qt_header_carrier name headers)
-    set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
-    file(CONFIGURE OUTPUT ${source}
-         CONTENT "// Carries the precompiled Qt headers that other libraries reuse.\n")
-    add_library(${name} STATIC ${source})
-    target_link_libraries(${name} PRIVATE ${ARGN})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-    target_precompile_headers(${name} PRIVATE ${${headers}})
-endfunction()
-
+# The carrier library whose precompiled header the libraries reuse.
 if(VEXLEY_PCH)
-    vexley_qt_header_carrier(vexley_pch_qt_core VEXLEY_QT_CORE_HEADERS Qt6::Core)
-    vexley_qt_header_carrier(vexley_pch_qt_gui VEXLEY_QT_GUI_HEADERS Qt6::Core Qt6::Gui)
-    vexley_qt_header_carrier(vexley_pch_qt_widgets VEXLEY_QT_WIDGETS_HEADERS
-                             Qt6::Core Qt6::Gui Qt6::Widgets)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/vexley_pch.cpp
+         CONTENT "// Carries the precompiled headers that other libraries reuse.\n")
+    add_library(vexley_pch STATIC ${CMAKE_BINARY_DIR}/pch/vexley_pch.cpp)
+    # Every library that reuses the header defines what Qt's Core target
+    # defines, but only some define the Gui and Widgets markers
+    # (QT_WIDGETS_LIB...), which the compiler would otherwise hold against
+    # the header. So the carrier takes Core's definitions and only the
+    # include paths of the other two modules.
+    target_link_libraries(vexley_pch PRIVATE Qt6::Core)
+    target_include_directories(vexley_pch SYSTEM PRIVATE
+        $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+        $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+    set_target_properties(vexley_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_precompile_headers(vexley_pch PRIVATE ${VEXLEY_SHARED_HEADERS})
 endif()
 
-#   vexley_share_qt_headers(CORE <target>... GUI <target>... WIDGETS <target>...)
-# Each target reuses the precompiled headers of the Qt modules it builds on;
-# called once the targets exist. Targets that do not exist are passed over.
+#   vexley_share_qt_headers(<target>...)
+# Each target reuses the precompiled headers; called once the targets exist.
+# Targets that do not exist are passed over.
 function(vexley_share_qt_headers)
     if(NOT VEXLEY_PCH)
         return()
     endif()
-    cmake_parse_arguments(S "" "" "CORE;GUI;WIDGETS" ${ARGN})
-    foreach(level CORE GUI WIDGETS)
-        string(TOLOWER ${level} carrier)
-        foreach(target IN LISTS S_${level})
-            if(TARGET ${target})
-                target_precompile_headers(${target} REUSE_FROM vexley_pch_qt_${carrier})
-            endif()
-        endforeach()
+    foreach(target IN LISTS ARGN)
+        if(TARGET ${target})
+            target_precompile_headers(${target} REUSE_FROM vexley_pch)
+        endif()
     endforeach()
 endfunction()
-
 #   vexley_unity_group(<target> <source>...)
 # Called in the target's own folder (source properties belong to a folder).
 function(vexley_unity_group target)
