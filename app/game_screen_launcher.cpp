@@ -1,7 +1,7 @@
 #include "app/game_screen_launcher.h"
 
 #include "engine/game_rules.h"
-#include "ui/game/game_parameters.h"
+#include "ui/game/round/game_parameters.h"
 #include "ui/trainer/history_trainer_link.h"
 
 #include <QEventLoop>

@@ -3,10 +3,10 @@
 #include "app/modal_in_front.h"
 #include "engine/game_catalogue.h"
 #include "session/sound_names.h"
-#include "ui/game/card_source.h"
-#include "ui/game/dialogs/game_help.h"
+#include "ui/dialogs/game_help.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
-#include "ui/game/perfect_play.h"
+#include "ui/game/round/card_source.h"
+#include "ui/game/round/perfect_play.h"
 #include "ui/menu/dialogs/menu_help_form.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 
 #include "app/termination_signals.h"
 #include "session/corvish_session.h"
-#include "ui/game/game_parameters.h"
+#include "ui/game/round/game_parameters.h"
 #include "ui/game/screen/game_screen.h"
 #include "ui/trainer/history_trainer_link.h"
 

@@ -1,27 +1,20 @@
-// The dialogs on an offscreen display: what they list, how they page and
-// close, the sounds of their buttons, and that their text fits. With
-// VEXLEY_DIALOG_SHOTS set to a folder, each look test also saves its dialog
-// there as a PNG for a person to inspect.
+// The dialogs both screens open, on an offscreen display: what they list, how
+// they page and close, the sounds of their buttons, and that their text fits.
+// With VEXLEY_DIALOG_SHOTS set to a folder, each look test also saves its
+// dialog there as a PNG for a person to inspect.
 
-#include "engine/card_text.h"
 #include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
 #include "tests/session/session_fixture.h"
-#include "ui/game/dialogs/about_box.h"
-#include "ui/game/dialogs/game_help.h"
-#include "ui/game/dialogs/hand_analysis_dialog.h"
-#include "ui/game/dialogs/statistics_page.h"
-#include "ui/game/dialogs/strategy_table_dialog.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/game_help.h"
+#include "ui/dialogs/statistics_page.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,73 +47,6 @@ class DialogTest : public testing::Test {
     SessionPlace place;
     std::unique_ptr<TCorvishSession> session;
 };
-
-// --- Strategy table ---------------------------------------------------------
-
-TEST_F(DialogTest, StrategyTableListsTheTableInForce) {
-    TStrategyTable dialog(*session);
-    dialog.fill(StrategyGame::JacksOrBetter, false);
-    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Jacks or Better (8/5)");
-    ASSERT_EQ(dialog.list()->count(), 45);
-    EXPECT_TRUE(dialog.list()->item(22)->text().startsWith("   23   AKQJ "));
-    EXPECT_TRUE(dialog.list()->selectedItems().isEmpty());
-
-    dialog.fill(StrategyGame::BonusDeluxe, true);
-    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Bonus Deluxe (8/5)");
-    ASSERT_EQ(dialog.list()->count(), 47);
-    EXPECT_EQ(dialog.list()->item(46)->text(),
-              "   47   " + QStringLiteral("Redraw").leftJustified(33) + "    0.3211");
-}
-
-TEST_F(DialogTest, StrategyTableOpensWithNoCurrentRow) {
-    TStrategyTable dialog(*session);
-    dialog.fill(StrategyGame::JacksOrBetter, false);
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    EXPECT_EQ(dialog.list()->currentRow(), -1);
-    EXPECT_TRUE(dialog.list()->selectedItems().isEmpty());
-    EXPECT_EQ(dialog.list()->verticalScrollBar()->value(), 0);
-}
-
-TEST_F(DialogTest, StrategyTableLineFitsBesideTheScrollBar) {
-    TStrategyTable dialog(*session);
-    dialog.fill(StrategyGame::BonusDeluxe, false);
-    dialog.show();
-    QListWidget* list = dialog.list();
-    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
-    for (int row = 0; row < list->count(); ++row) {
-        const QRect text = list->fontMetrics().boundingRect(list->item(row)->text());
-        ASSERT_LE(text.width() + 2 * 3, list->viewport()->width()) << row;
-    }
-    // Whole rows only: the list ends on a row boundary.
-    const int rowHeight = list->visualItemRect(list->item(0)).height();
-    EXPECT_EQ(list->viewport()->height() % rowHeight, 0);
-    saveShot(dialog, "strategy-table");
-}
-
-TEST_F(DialogTest, StrategyLegendKeepsTheSelectionInViewAndHidesOnClick) {
-    TStrategyTable dialog(*session);
-    dialog.fill(StrategyGame::JacksOrBetter, true);
-    dialog.show();
-    QListWidget* list = dialog.list();
-    const int fullHeight = list->height();
-    list->setCurrentRow(40);
-    list->scrollToTop();
-
-    QTest::mouseClick(dialog.legendButton(), Qt::LeftButton);
-    EXPECT_TRUE(dialog.legend()->isVisible());
-    EXPECT_LT(list->geometry().bottom(), dialog.legend()->geometry().top());
-    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(40))));
-    EXPECT_EQ(sounds(), QStringList{"Snd12"});
-    saveShot(dialog, "strategy-table-legend");
-
-    QTest::mouseClick(dialog.legend(), Qt::LeftButton, {}, QPoint(60, 60));
-    EXPECT_FALSE(dialog.legend()->isVisible());
-    EXPECT_EQ(list->height(), fullHeight);
-    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(40))));
-    EXPECT_EQ(sounds(), (QStringList{"Snd12", "Snd5"}));
-}
 
 // --- Statistics page --------------------------------------------------------
 
@@ -192,43 +118,6 @@ TEST_F(DialogTest, GameHelpTextFitsEveryPage) {
             QTest::mouseClick(help.nextButton(page), Qt::LeftButton);
         }
     }
-}
-
-// --- Hand analysis ----------------------------------------------------------
-
-TEST_F(DialogTest, HandAnalysisShowsThePlayersHoldWithNothingCut) {
-    HandAnalysisRequest request;
-    request.gameId = game::BonusDeluxe;
-    request.payTable = payTableFor(game::BonusDeluxe, false);
-    request.dealt = *parseHand(std::string_view("Qh Jh 9h 4c 4d")).value;
-    request.playerHeld = 0x18; // the low pair
-    request.advisedHeld = 0x18;
-    request.bets = {5, 5, 5};
-    HandAnalysisDialog dialog(*session, request);
-    dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), "Hand Analysis: Bonus Deluxe (8/6)");
-
-    QTableWidget* table = dialog.table();
-    ASSERT_EQ(table->rowCount(), 32);
-    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
-    const QRect playerRow = table->visualItemRect(table->item(dialog.model().playerRow, 0));
-    EXPECT_TRUE(table->viewport()->rect().contains(playerRow));
-    for (int c = 0; c < table->columnCount(); ++c) {
-        const QString heading = table->horizontalHeaderItem(c)->text();
-        ASSERT_LE(QFontMetrics(table->horizontalHeader()->font()).horizontalAdvance(heading) + 8,
-                  table->columnWidth(c))
-            << heading.toStdString();
-        for (int r = 0; r < table->rowCount(); ++r) {
-            const QTableWidgetItem* item = table->item(r, c);
-            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table->font();
-            const int textWidth = QFontMetrics(font).horizontalAdvance(item->text());
-            ASSERT_LE(textWidth + 8, table->columnWidth(c)) << item->text().toStdString();
-        }
-    }
-    saveShot(dialog, "hand-analysis");
-    QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(sounds(), QStringList{"Snd12"});
 }
 
 // --- About box ----------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "ui/game/dialogs/statistics_model.h"
+#include "ui/dialogs/statistics_model.h"
 
 #include "engine/pay_tables.h"
 

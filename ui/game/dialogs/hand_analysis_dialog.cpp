@@ -3,10 +3,10 @@
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
-#include "ui/game/dialogs/effect_on_press.h"
 #include "ui/game/dialogs/hand_analysis_model.h"
 #include "ui/toolkit/card_labels.h"
 #include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/effect_on_press.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // player's, the advisor's and the best; holds of exactly equal value shown
 // as tied; and what the player's hold costs against the best.
 
-#include "ui/game/hand_analysis_request.h"
+#include "ui/game/round/hand_analysis_request.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
-#include "ui/game/dialogs/effect_on_press.h"
 #include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/effect_on_press.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "ui/game/screen/card_area.h"
 
 #include "resources/builtin_fonts.h"
-#include "ui/game/game_view.h"
+#include "ui/game/round/game_view.h"
 #include "ui/game/screen/screen_colours.h"
 #include "ui/game/screen/win_panel.h"
 

@@ -8,9 +8,9 @@
 
 #include "engine/card.h"
 #include "engine/hand.h"
-#include "ui/game/card_layout.h"
+#include "ui/game/round/card_layout.h"
 #include "ui/game/screen/card_art.h"
-#include "ui/game/screen/shadow_caption.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/game/screen/card_art.h"
 
-#include "ui/game/game_view.h"
+#include "ui/game/round/game_view.h"
 
 #include <QPainter>
 

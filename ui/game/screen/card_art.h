@@ -7,7 +7,7 @@
 // rectangles; nothing is made transparent while playing.
 
 #include "engine/hand.h"
-#include "ui/game/card_layout.h"
+#include "ui/game/round/card_layout.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "resources/builtin_fonts.h"
 #include "ui/game/screen/mistake_panel.h"
-#include "ui/game/screen/shadow_caption.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QLabel>
 

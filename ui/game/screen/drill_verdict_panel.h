@@ -5,7 +5,7 @@
 // drill. It covers the info area and the credits above the button strip,
 // from the drill's draw until the next card is dealt.
 
-#include "ui/game/game_view.h"
+#include "ui/game/round/game_view.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -13,11 +13,11 @@
 #include "ui/game/screen/pay_table_page.h"
 #include "ui/game/screen/popup_qmenu.h"
 #include "ui/game/screen/screen_colours.h"
-#include "ui/game/screen/shadow_caption.h"
 #include "ui/game/screen/side_panel.h"
 #include "ui/game/screen/win_panel.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/paint_box_widget.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,9 +8,9 @@
 // closing asks the controller first.
 
 #include "settings/profile_file.h"
-#include "ui/game/card_source.h"
-#include "ui/game/game_controller.h"
-#include "ui/game/game_view.h"
+#include "ui/game/round/card_source.h"
+#include "ui/game/round/game_controller.h"
+#include "ui/game/round/game_view.h"
 #include "ui/game/screen/screen_look.h"
 
 #include <QColor>

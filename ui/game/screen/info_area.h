@@ -4,8 +4,8 @@
 // round's message ("Insert Credits", "Play 1 - 45 Credits"), the WIN picture
 // with the win meter, and the name of the dealt hand's possible win.
 
-#include "ui/game/game_view.h"
-#include "ui/game/screen/shadow_caption.h"
+#include "ui/game/round/game_view.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QImage>
 #include <QWidget>

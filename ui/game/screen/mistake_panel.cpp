@@ -3,9 +3,9 @@
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "ui/game/screen/screen_colours.h"
-#include "ui/game/screen/shadow_caption.h"
 #include "ui/toolkit/card_labels.h"
 #include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -8,7 +8,7 @@
 // and what the player's hold gives away. It covers the info area and the
 // button strip while it shows.
 
-#include "ui/game/game_view.h"
+#include "ui/game/round/game_view.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -4,9 +4,9 @@
 // pay for 1, 2, 3, 4 to 14 and 15 coins, the column of the coins chosen in
 // red, the coin count under "BET", and the page's own button strip.
 
-#include "ui/game/game_parameters.h"
-#include "ui/game/pay_figures.h"
-#include "ui/game/screen/shadow_caption.h"
+#include "ui/game/round/game_parameters.h"
+#include "ui/game/round/pay_figures.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // of radio items as one exclusive group drawn with bullets. Every action
 // carries its PopupItem as its data.
 
-#include "ui/game/popup_menu.h"
+#include "ui/game/round/popup_menu.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 // silver one for the low level). The left panel carries Royal Flush down to
 // Flush, the right one Straight down to the pair of Jacks.
 
-#include "ui/game/pay_figures.h"
-#include "ui/game/screen/shadow_caption.h"
+#include "ui/game/round/pay_figures.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QImage>
 #include <QWidget>

@@ -5,8 +5,8 @@
 // credits won in a gold box (silver when the hand bets less than the bottom
 // hand), on the pays-panel colour.
 
-#include "ui/game/game_view.h"
-#include "ui/game/screen/shadow_caption.h"
+#include "ui/game/round/game_view.h"
+#include "ui/toolkit/shadow_caption.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
-#include "ui/menu/dialogs/bevel_panel.h"
-#include "ui/menu/dialogs/dialog_button.h"
+#include "ui/toolkit/bevel_panel.h"
+#include "ui/toolkit/dialog_button.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/dialog_placement.h"
 #include "ui/toolkit/fit_text.h"

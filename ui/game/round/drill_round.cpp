@@ -1,0 +1,165 @@
+#include "ui/game/round/round_internals.h"
+
+#include "session/corvish_session.h"
+#include "ui/game/round/perfect_play.h"
+
+namespace vexley {
+
+using namespace round_parts;
+
+// The mistake drill: this game's drill cards dealt again as practice rounds.
+// A drill round takes no bet and pays nothing; it is counted nowhere and
+// recorded nowhere, only the drill learns how the card was held.
+
+std::vector<DrillCard> GameController::drillCardsOfThisGame() const {
+    std::vector<DrillCard> cards;
+    if (trainer_ == nullptr) {
+        return cards;
+    }
+    for (const DrillCard& card : trainer_->drillCards()) {
+        if (card.gameId == parameters_.gameId) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+void GameController::StartDrill() {
+    if (drill_ || !opened_ || closing_ || roundState_ != RoundState::GameOver ||
+        page_ != GamePage::Game) {
+        return;
+    }
+    std::vector<DrillCard> cards = drillCardsOfThisGame();
+    if (cards.empty()) {
+        return;
+    }
+    CommandScope scope(*this);
+    interrupted_ = {record_.hands, record_.held, currentBet_, repeatBet_, shownBet_, dealtRound_};
+    drill_.emplace(std::move(cards));
+    dealDrillCard();
+}
+
+void GameController::dealDrillCard() {
+    const DrillCard card = drill_->current();
+    setPopup(false);
+    session_.SetDealReady(false);
+    session_.PressButton(kDealSlot);
+
+    view_.hideDrillVerdict();
+    view_.showGameOver(false);
+    if (winPictureShown_) {
+        view_.showWinPicture(false);
+        winPictureShown_ = false;
+    }
+    for (int h = 0; h < kHandCount; ++h) {
+        view_.hideHandWin(h);
+    }
+    ShowInfo(InfoMessage::Blank);
+    clearHolds();
+
+    // The card's five cards in every hand (each deck without them) and the
+    // hands bet as the round was, for the values; the bank gives nothing.
+    Hand dealt;
+    for (int j = 0; j < kHandSize; ++j) {
+        dealt.slots[j].card = card.dealt[static_cast<std::size_t>(j)];
+    }
+    for (int h = 0; h < kHandCount; ++h) {
+        Hand& hand = record_.hands[h];
+        copyDealtCards(hand, dealt);
+        hand.bet = card.bets[static_cast<std::size_t>(h)];
+        hand.active = hand.bet > 0;
+        hand.category = 0;
+        hand.win = 0;
+    }
+    currentBet_ = 0;
+    showBetNumber();
+    showPlayModeCaption();
+    for (int h = 0; h < kHandCount; ++h) {
+        paintHandBacks(h);
+        paintOval(h);
+    }
+    SetRoundState(RoundState::Dealt);
+    // The Hand Analysis asks about the card under the pay table it was
+    // played on, as the drill values it.
+    if (dealtRound_) {
+        dealtRound_->altPayTable = card.altPayTable;
+        dealtRound_->payTable = payTableFor(card.gameId, card.altPayTable);
+    }
+    updatePayPanels();
+}
+
+void GameController::drawDrillRound() {
+    view_.clearPossible();
+    setPopup(false);
+    setCursorHidden(true);
+    session_.ShowButtonPage(kAllInactivePage);
+
+    const DrillAnswer answer = drill_->answer(record_.held.bits());
+    if (trainer_ != nullptr) {
+        trainer_->drillAnswered(answer);
+    }
+    view_.showDrillVerdict(drillVerdictOf(answer));
+    drawReplacements(); // for show only: nothing is paid
+
+    SetRoundState(RoundState::GameOver);
+    showPlayModeCaption();
+    // DEAL deals the next card, or leaves the drill once none is left.
+    session_.SetStripButton(kBettingPage, kGamesSlot, button::Games);
+    session_.SetStripButton(kBettingPage, kBetOneSlot, button::Inactive);
+    session_.SetStripButton(kBettingPage, kMaxBetSlot, button::Inactive);
+    session_.SetStripButton(kBettingPage, kDealSlot, button::Deal);
+    session_.ShowButtonPage(kBettingPage);
+    blinkPhase_ = BlinkStep::Shown;
+    session_.SetDealReady(true);
+    view_.showGameOver(true);
+    setCursorHidden(false);
+    setPopup(true);
+}
+
+void GameController::putBackInterruptedRound() {
+    record_.hands = interrupted_.hands;
+    record_.held = interrupted_.held;
+    currentBet_ = interrupted_.currentBet;
+    repeatBet_ = interrupted_.repeatBet;
+    shownBet_ = interrupted_.shownBet;
+    dealtRound_ = interrupted_.dealtRound;
+    drill_.reset();
+}
+
+void GameController::LeaveDrill() {
+    if (!drill_ || roundState_ != RoundState::GameOver) {
+        return;
+    }
+    CommandScope scope(*this);
+    putBackInterruptedRound();
+    view_.hideDrillVerdict();
+    for (int k = 0; k < kHandSize; ++k) {
+        view_.showHeld(k, record_.held.isHeld(k));
+    }
+    for (int h = 0; h < kHandCount; ++h) {
+        const Hand& hand = record_.hands[h];
+        if (hand.active && hand.category > 0) {
+            view_.showHandWin(h, winDisplayOf(hand));
+        } else {
+            view_.hideHandWin(h);
+        }
+    }
+    showBetNumber();
+    showPlayModeCaption();
+    updatePayPanels();
+    PaintCards();
+    if (repeatBet_ > 0) {
+        offerNextRound();
+    } else {
+        // The round restored at the opening: nothing to repeat yet.
+        session_.SetStripButton(kBettingPage, kDealSlot, button::Inactive);
+        session_.SetStripButton(kBettingPage, kGamesSlot, button::Games);
+        session_.RefreshBetButtons(kBettingPage, 0);
+        session_.ShowButtonPage(kBettingPage);
+        session_.SetDealReady(false);
+    }
+    ShowInfo(session_.Credits >= 1 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
+    view_.showGameOver(true);
+}
+
+} // namespace vexley
