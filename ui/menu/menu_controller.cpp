@@ -157,104 +157,12 @@ void MenuController::insertCredits() {
 
 // --- The right-button menu -----------------------------------------------------
 
-MenuEntry MenuController::entry(MenuCommand command, bool checked, bool checkable) const {
-    MenuEntry item;
-    item.command = command;
-    item.caption = commandCaption(command);
-    item.shortcut = commandShortcut(command);
-    item.checked = checked;
-    item.checkable = checkable || checked;
-    return item;
-}
-
-MenuEntry MenuController::submenu(const QString& caption, std::vector<MenuEntry> items) {
-    MenuEntry item;
-    item.command = MenuCommand::Submenu;
-    item.caption = caption;
-    item.submenu = std::move(items);
-    for (MenuEntry& member : item.submenu) {
-        member.radio = true;
-        member.checkable = true;
-    }
-    return item;
-}
-
 std::vector<MenuEntry> MenuController::popupEntries() const {
-    const TCorvishSession& s = session_;
-    const MenuEntry separator;
-
-    MenuEntry statistics = entry(MenuCommand::StatisticsPage);
-    statistics.enabled = s.Stats.sessionRounds() > 0;
-    MenuEntry cashOut = entry(MenuCommand::CashOut);
-    cashOut.enabled = s.Credits > 0;
-    MenuEntry sessionReport = entry(MenuCommand::SessionReport);
-    sessionReport.enabled = trainer_ != nullptr;
-
-    const bool normal = !s.AutoHold && !s.ShowMistakes;
-    std::vector<MenuEntry> maximumBets;
-    for (const int bet : kMaximumBets) {
-        MenuEntry item = entry(MenuCommand::MaximumBet, s.MaximumBet == bet);
-        item.value = bet;
-        item.caption = maximumBetCaption(bet);
-        maximumBets.push_back(item);
-    }
-    std::vector<MenuEntry> creditValues;
-    for (int value = 0; value < 3; ++value) {
-        MenuEntry item = entry(MenuCommand::CreditValue, s.CreditValue == value);
-        item.value = value;
-        item.caption = creditValueCaption(value);
-        creditValues.push_back(item);
-    }
-    std::vector<MenuEntry> schemes;
-    const int currentScheme = s.Schemes().indexOf(s.SchemeName());
-    for (int index = 0; index < schemeCaptions_.size(); ++index) {
-        MenuEntry item = entry(MenuCommand::Scheme, index == currentScheme);
-        item.value = index;
-        item.caption = schemeCaptions_[index];
-        schemes.push_back(item);
-    }
-
-    return {
-        entry(MenuCommand::InsertBills),
-        statistics,
-        sessionReport,
-        cashOut,
-        separator,
-        entry(MenuCommand::FastCredits, s.FastCredits, true),
-        entry(MenuCommand::Sound, s.Sound, true),
-        entry(MenuCommand::MistakesSound, s.UhOhhSound, true),
-        submenu(QStringLiteral("Playing Modes"),
-                {entry(MenuCommand::AutoHold, s.AutoHold),
-                 entry(MenuCommand::ShowMistakes, !s.AutoHold && s.ShowMistakes),
-                 entry(MenuCommand::Normal, normal)}),
-        submenu(QStringLiteral("Advisor"),
-                {entry(MenuCommand::AdvisorStrategyTable, !s.PerfectPlay),
-                 entry(MenuCommand::AdvisorPerfectPlay, s.PerfectPlay)}),
-        submenu(QStringLiteral("Bet 1="), {entry(MenuCommand::Bet1OnGame, !s.Bet1PerHand),
-                                           entry(MenuCommand::Bet1PerHand, s.Bet1PerHand)}),
-        submenu(QStringLiteral("Maximum Bet"), std::move(maximumBets)),
-        separator,
-        submenu(QStringLiteral("&Credit Value"), std::move(creditValues)),
-        submenu(QStringLiteral("Scheme"), std::move(schemes)),
-        separator,
-        entry(MenuCommand::Help),
-        entry(MenuCommand::About),
-        separator,
-        entry(MenuCommand::Minimize),
-        entry(MenuCommand::Exit),
-    };
+    return menuPopupEntries(session_, schemeCaptions_, trainer_ != nullptr);
 }
 
 std::vector<MenuEntry> MenuController::creditValueEntries() const {
-    std::vector<MenuEntry> entries;
-    for (int value = 0; value < 3; ++value) {
-        MenuEntry item = entry(MenuCommand::CreditValue, session_.CreditValue == value, true);
-        item.value = value;
-        item.caption = creditValuePopupCaption(value);
-        item.radio = true;
-        entries.push_back(item);
-    }
-    return entries;
+    return creditValuePopupEntries(session_.CreditValue);
 }
 
 void MenuController::runCommand(MenuCommand command, int value) {

@@ -100,8 +100,6 @@ class MenuController {
     void showAbout();
     void cashOut();
     void showSessionReport();
-    MenuEntry entry(MenuCommand command, bool checked = false, bool checkable = false) const;
-    static MenuEntry submenu(const QString& caption, std::vector<MenuEntry> items);
 
     TCorvishSession& session_;
     MenuView& view_;

@@ -9,14 +9,16 @@
 // An item is a command and a value: the value picks the maximum bet (15, 30,
 // 45, 60), the credit value (0, 1, 2) or the scheme (its list index). To add
 // an item: a command here, a row in the caption table of menu_popup.cpp, its
-// place in MenuController::popupEntries and its effect in
-// MenuController::runCommand.
+// place in menuPopupEntries and its effect in MenuController::runCommand.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace vexley {
+
+class TCorvishSession;
 
 enum class MenuCommand {
     Separator,
@@ -70,5 +72,18 @@ QString maximumBetCaption(int maximumBet);
 // Caption and shortcut of an item that is not a group member.
 QString commandCaption(MenuCommand command);
 int commandShortcut(MenuCommand command);
+
+// An item with its caption and shortcut; a checked item is checkable.
+MenuEntry menuEntry(MenuCommand command, bool checked = false, bool checkable = false);
+// A caption opening `items`, a radio group of which one is checked.
+MenuEntry radioSubmenu(const QString& caption, std::vector<MenuEntry> items);
+
+// The right-button menu as it opens now: the session's settings check and
+// enable its items, the Scheme submenu lists `schemeCaptions`, and the
+// Session Report needs the trainer linked.
+std::vector<MenuEntry> menuPopupEntries(const TCorvishSession& session,
+                                        const QStringList& schemeCaptions, bool trainerLinked);
+// The credit-value popup, with `creditValue` checked.
+std::vector<MenuEntry> creditValuePopupEntries(int creditValue);
 
 } // namespace vexley
