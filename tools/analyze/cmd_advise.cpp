@@ -26,16 +26,14 @@ std::string adviceLine(const HoldAdvice& advice) {
 
 int runAdvise(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<CommandLine> line = parseCommandLine(args, {"--game", "--paytable"}, error);
-    if (!line) {
+    const std::optional<StrategyCommandLine> command = parseStrategyCommandLine(args, error);
+    if (!command) {
         return reportError(io, error.message);
     }
-    const std::optional<GameChoice> choice = parseGameChoice(*line, error);
-    if (!choice) {
-        return reportError(io, error.message);
-    }
-    const StrategyTable table = strategyTable(choice->game, choice->altPayTable);
-    return answerHands(line->words, io, [&table](const std::array<Card, kHandSize>& cards) {
+    const CommandLine& line = command->line;
+    const GameChoice& choice = command->choice;
+    const StrategyTable table = strategyTable(choice.game, choice.altPayTable);
+    return answerHands(line.words, io, [&table](const std::array<Card, kHandSize>& cards) {
         return adviceLine(adviseHold(analyseHand(cards), table));
     });
 }

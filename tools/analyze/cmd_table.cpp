@@ -10,18 +10,16 @@ namespace vexley::analyze {
 
 int runTable(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<CommandLine> line = parseCommandLine(args, {"--game", "--paytable"}, error);
-    if (!line) {
+    const std::optional<StrategyCommandLine> command = parseStrategyCommandLine(args, error);
+    if (!command) {
         return reportError(io, error.message);
     }
-    const std::optional<GameChoice> choice = parseGameChoice(*line, error);
-    if (!choice) {
-        return reportError(io, error.message);
+    const CommandLine& line = command->line;
+    const GameChoice& choice = command->choice;
+    if (!line.words.empty()) {
+        return reportError(io, "table takes no cards (unexpected \"" + line.words.front() + "\")");
     }
-    if (!line->words.empty()) {
-        return reportError(io, "table takes no cards (unexpected \"" + line->words.front() + "\")");
-    }
-    const StrategyTable table = strategyTable(choice->game, choice->altPayTable);
+    const StrategyTable table = strategyTable(choice.game, choice.altPayTable);
     for (int rank = 1; rank <= table.size(); ++rank) {
         io.out << formatStrategyLine(rank, table.row(rank)) << '\n';
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace vexley::analyze {
 
@@ -132,6 +133,19 @@ std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& e
         return std::nullopt;
     }
     return GameChoice{*game, *alt};
+}
+
+std::optional<StrategyCommandLine> parseStrategyCommandLine(std::span<const std::string> args,
+                                                            UsageError& error) {
+    std::optional<CommandLine> line = parseCommandLine(args, {"--game", "--paytable"}, error);
+    if (!line) {
+        return std::nullopt;
+    }
+    const std::optional<GameChoice> choice = parseGameChoice(*line, error);
+    if (!choice) {
+        return std::nullopt;
+    }
+    return StrategyCommandLine{std::move(*line), *choice};
 }
 
 bool readsStandardInput(const std::vector<std::string>& words) {

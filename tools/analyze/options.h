@@ -63,6 +63,16 @@ struct GameChoice {
 };
 std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error);
 
+// The command line of a command that reads one strategy table (advise,
+// table): --game and --paytable and the other words, with the game and pay
+// table they choose.
+struct StrategyCommandLine {
+    CommandLine line;
+    GameChoice choice;
+};
+std::optional<StrategyCommandLine> parseStrategyCommandLine(std::span<const std::string> args,
+                                                            UsageError& error);
+
 // Five cards from the words of the command line, or "-": read hands from
 // standard input.
 bool readsStandardInput(const std::vector<std::string>& words);
