@@ -46,16 +46,7 @@ void GameController::dealDrillCard() {
     session_.PressButton(kDealSlot);
 
     view_.hideDrillVerdict();
-    view_.showGameOver(false);
-    if (winPictureShown_) {
-        view_.showWinPicture(false);
-        winPictureShown_ = false;
-    }
-    for (int h = 0; h < kHandCount; ++h) {
-        view_.hideHandWin(h);
-    }
-    ShowInfo(InfoMessage::Blank);
-    clearHolds();
+    clearTable(true);
 
     // The card's five cards in every hand (each deck without them) and the
     // hands bet as the round was, for the values; the bank gives nothing.

@@ -173,6 +173,11 @@ class GameController {
     void enterDealt();
     void enterDrawing();
     void keepDealtRound();
+    // Clears the last round off the table before a deal: GAME OVER, the win
+    // picture, the hands' win captions (with their wins), the info line and
+    // the holds. A new bet after a won round leaves the info line as the win
+    // left it; a drill card hides every win caption and blanks the info line.
+    void clearTable(bool drillCard);
 
     void animationPause();
     void flipHold(int position);

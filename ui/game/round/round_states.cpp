@@ -39,19 +39,7 @@ void GameController::SetRoundState(RoundState state) {
 void GameController::enterBetting() {
     countRound(session_.Stats, parameters_.gameId);
     dealtRound_.reset();
-    view_.showGameOver(false);
-
-    if (winPictureShown_) {
-        view_.showWinPicture(false);
-        winPictureShown_ = false;
-        for (int h = 0; h < kHandCount; ++h) {
-            view_.hideHandWin(h);
-            record_.hands[h].win = 0;
-        }
-    } else {
-        ShowInfo(InfoMessage::Blank);
-    }
-    clearHolds();
+    clearTable(false);
     currentBet_ = 0;
     session_.ClearWinMeter();
 
@@ -63,6 +51,27 @@ void GameController::enterBetting() {
     session_.ShowButtonPage(kBettingPage);
 
     PaintCards();
+}
+
+void GameController::clearTable(bool drillCard) {
+    view_.showGameOver(false);
+    const bool winPicture = winPictureShown_;
+    if (winPicture) {
+        view_.showWinPicture(false);
+        winPictureShown_ = false;
+    }
+    // A won round takes its win captions and wins with it; a drill round
+    // shows the captions of its hands without the win picture.
+    if (winPicture || drillCard) {
+        for (int h = 0; h < kHandCount; ++h) {
+            view_.hideHandWin(h);
+            record_.hands[h].win = 0;
+        }
+    }
+    if (!winPicture || drillCard) {
+        ShowInfo(InfoMessage::Blank);
+    }
+    clearHolds();
 }
 
 void GameController::enterRestoring() {
