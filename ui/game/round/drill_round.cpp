@@ -3,6 +3,8 @@
 #include "session/corvish_session.h"
 #include "ui/game/round/perfect_play.h"
 
+#include <utility>
+
 namespace vexley {
 
 using namespace round_parts;
@@ -11,36 +13,23 @@ using namespace round_parts;
 // A drill round takes no bet and pays nothing; it is counted nowhere and
 // recorded nowhere, only the drill learns how the card was held.
 
-std::vector<DrillCard> GameController::drillCardsOfThisGame() const {
-    std::vector<DrillCard> cards;
-    if (trainer_ == nullptr) {
-        return cards;
-    }
-    for (const DrillCard& card : trainer_->drillCards()) {
-        if (card.gameId == parameters_.gameId) {
-            cards.push_back(card);
-        }
-    }
-    return cards;
-}
-
 void GameController::StartDrill() {
-    if (drill_ || !opened_ || closing_ || roundState_ != RoundState::GameOver ||
+    if (drill_.running() || !opened_ || closing_ || roundState_ != RoundState::GameOver ||
         page_ != GamePage::Game) {
         return;
     }
-    std::vector<DrillCard> cards = drillCardsOfThisGame();
+    std::vector<DrillCard> cards = DrillRunner::cardsOfGame(trainer_, parameters_.gameId);
     if (cards.empty()) {
         return;
     }
     CommandScope scope(*this);
-    interrupted_ = {record_.hands, record_.held, currentBet_, repeatBet_, shownBet_, dealtRound_};
-    drill_.emplace(std::move(cards));
+    drill_.start(std::move(cards),
+                 {record_.hands, record_.held, currentBet_, repeatBet_, shownBet_, dealtRound_});
     dealDrillCard();
 }
 
 void GameController::dealDrillCard() {
-    const DrillCard card = drill_->current();
+    const DrillCard card = drill_.current();
     setPopup(false);
     session_.SetDealReady(false);
     session_.PressButton(kDealSlot);
@@ -50,18 +39,7 @@ void GameController::dealDrillCard() {
 
     // The card's five cards in every hand (each deck without them) and the
     // hands bet as the round was, for the values; the bank gives nothing.
-    Hand dealt;
-    for (int j = 0; j < kHandSize; ++j) {
-        dealt.slots[j].card = card.dealt[static_cast<std::size_t>(j)];
-    }
-    for (int h = 0; h < kHandCount; ++h) {
-        Hand& hand = record_.hands[h];
-        copyDealtCards(hand, dealt);
-        hand.bet = card.bets[static_cast<std::size_t>(h)];
-        hand.active = hand.bet > 0;
-        hand.category = 0;
-        hand.win = 0;
-    }
+    DrillRunner::dealCard(card, record_.hands);
     currentBet_ = 0;
     showBetNumber();
     showPlayModeCaption();
@@ -85,7 +63,7 @@ void GameController::drawDrillRound() {
     setCursorHidden(true);
     session_.ShowButtonPage(kAllInactivePage);
 
-    const DrillAnswer answer = drill_->answer(record_.held.bits());
+    const DrillAnswer answer = drill_.answer(record_.held.bits());
     if (trainer_ != nullptr) {
         trainer_->drillAnswered(answer);
     }
@@ -108,17 +86,17 @@ void GameController::drawDrillRound() {
 }
 
 void GameController::putBackInterruptedRound() {
-    record_.hands = interrupted_.hands;
-    record_.held = interrupted_.held;
-    currentBet_ = interrupted_.currentBet;
-    repeatBet_ = interrupted_.repeatBet;
-    shownBet_ = interrupted_.shownBet;
-    dealtRound_ = interrupted_.dealtRound;
-    drill_.reset();
+    InterruptedRound round = drill_.finish();
+    record_.hands = round.hands;
+    record_.held = round.held;
+    currentBet_ = round.currentBet;
+    repeatBet_ = round.repeatBet;
+    shownBet_ = round.shownBet;
+    dealtRound_ = std::move(round.dealtRound);
 }
 
 void GameController::LeaveDrill() {
-    if (!drill_ || roundState_ != RoundState::GameOver) {
+    if (!drill_.running() || roundState_ != RoundState::GameOver) {
         return;
     }
     CommandScope scope(*this);

@@ -20,7 +20,7 @@ GameController::~GameController() {
     if (!opened_) {
         return;
     }
-    if (drill_) {
+    if (drill_.running()) {
         putBackInterruptedRound();
     }
     // Only the program ending under it can leave a round on the table (the

@@ -14,6 +14,7 @@
 #include "strategy/round_value.h"
 #include "strategy/trainer_link.h"
 #include "ui/game/round/card_source.h"
+#include "ui/game/round/drill_runner.h"
 #include "ui/game/round/game_keys.h"
 #include "ui/game/round/game_parameters.h"
 #include "ui/game/round/game_view.h"
@@ -132,8 +133,8 @@ class GameController {
     // Back to normal play at game over, with the round the drill interrupted
     // on the table again and the bank as it was.
     void LeaveDrill();
-    bool Drilling() const { return drill_.has_value(); }
-    std::size_t DrillCardsLeft() const { return drill_ ? drill_->remaining() : 0; }
+    bool Drilling() const { return drill_.running(); }
+    std::size_t DrillCardsLeft() const { return drill_.cardsLeft(); }
 
     // --- What the round holds ---------------------------------------------
     RoundState State() const { return roundState_; }
@@ -158,7 +159,7 @@ class GameController {
     bool CommandRunning() const { return running_ > 0; }
     const pokerSession& Record() const { return record_; }
     const GameParameters& Parameters() const { return parameters_; }
-    const DealtHandAdvice& LastAdvice() const { return lastAdvice_; }
+    const DealtHandAdvice& LastAdvice() const { return mistakeCheck_.lastAdvice(); }
 
   private:
     class CommandScope;
@@ -201,7 +202,6 @@ class GameController {
     std::optional<RoundRecord> finishedRecord();
     void drawReplacements();
     void offerNextRound();
-    std::vector<DrillCard> drillCardsOfThisGame() const;
     void dealDrillCard();
     void drawDrillRound();
     void putBackInterruptedRound();
@@ -238,7 +238,7 @@ class GameController {
     bool closing_ = false;
     int running_ = 0;      // commands in progress (a wait lets others in)
     int dealRevealed_ = 0; // hand 0's cards turned so far by the deal
-    DealtHandAdvice lastAdvice_;
+    HoldMistakeCheck mistakeCheck_;
     // The dealt hand, the bets, the pay table and the advice of the round
     // last dealt on this screen, for the Hand Analysis.
     std::optional<HandAnalysisRequest> dealtRound_;
@@ -248,16 +248,7 @@ class GameController {
     std::optional<RoundValuation> dealtValue_; // the dealt hand for the round as bet
 
     // The drill while it runs, and the normal round it interrupted.
-    struct InterruptedRound {
-        Hands hands{};
-        HeldFlags held;
-        std::int32_t currentBet = 0;
-        std::int32_t repeatBet = 0;
-        std::int32_t shownBet = 0;
-        std::optional<HandAnalysisRequest> dealtRound;
-    };
-    std::optional<MistakeDrill> drill_;
-    InterruptedRound interrupted_;
+    DrillRunner drill_;
 };
 
 } // namespace vexley

@@ -231,8 +231,10 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
             break;
         case PopupItem::DrillMistakes:
             // Checked while drilling; choosing it then goes back to play.
-            entry.checked = drill_.has_value();
-            entry.enabled = over && (drill_ || !drillCardsOfThisGame().empty());
+            entry.checked = drill_.running();
+            entry.enabled =
+                over && (drill_.running() ||
+                         !DrillRunner::cardsOfGame(trainer_, parameters_.gameId).empty());
             break;
         case PopupItem::AltPayTable:
             entry.enabled = over;
@@ -355,7 +357,7 @@ void GameController::ChoosePopupItem(PopupItem item) {
     case PopupItem::DrillMistakes:
         if (over && running_ == 1) {
             session_.PlayEffect(effect::Action);
-            if (drill_) {
+            if (drill_.running()) {
                 LeaveDrill();
             } else {
                 StartDrill();

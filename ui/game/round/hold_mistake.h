@@ -2,12 +2,16 @@
 
 // The advisor's hold for a dealt hand in the form the round needs, and the
 // mistake check of the Show Mistakes mode: the player's five hold flags
-// against the advised ones.
+// against the advised ones, or under Perfect Play against the exact values of
+// the holds.
 // Holds are five bits, bit k for card position k, as the engine's held flags
 // give them.
 
+#include "engine/card.h"
 #include "engine/hand_analysis.h"
+#include "strategy/round_value.h"
 #include "strategy/strategy_tables.h"
+#include "ui/game/round/game_view.h"
 
 #include <QString>
 
@@ -33,5 +37,32 @@ DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bo
 inline bool isHoldMistake(std::uint8_t playerHeldBits, const DealtHandAdvice& advice) {
     return (playerHeldBits & 0x1F) != (advice.heldBits & 0x1F);
 }
+
+// What the mistake check finds: whether the hold is a mistake and, for one,
+// what the mistake panel shows (all but its Error Sound box).
+struct HoldVerdict {
+    bool mistake = false;
+    MistakePanelDisplay panel;
+};
+
+// The mistake check of a round. It keeps the advice it last gave, which
+// Auto Hold also takes.
+class HoldMistakeCheck {
+  public:
+    // The advice for the analysed dealt hand under the game's active table,
+    // kept as the last advice.
+    const DealtHandAdvice& advise(const HandInfoType& dealt, StrategyGame game, bool altPayTable);
+    const DealtHandAdvice& lastAdvice() const { return lastAdvice_; }
+
+    // The verdict on the player's holds. With the exact values of the dealt
+    // round (Perfect Play) only a hold worth less than the best is a
+    // mistake, one that ties it is not; without them any hold other than the
+    // last advice is.
+    HoldVerdict check(std::uint8_t playerHeldBits, const std::array<Card, kHandSize>& dealtCards,
+                      const RoundValuation* exactValues) const;
+
+  private:
+    DealtHandAdvice lastAdvice_;
+};
 
 } // namespace vexley

@@ -39,15 +39,13 @@ void GameController::NormalClick() {
 }
 
 bool GameController::CheckHoldMistake() {
-    lastAdvice_ =
-        adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
-    record_.strategyRank = lastAdvice_.strategyRank;
-    // Under Perfect Play only a hold worth less than the best stops the
-    // draw; a hold that ties it is no mistake.
+    record_.strategyRank =
+        mistakeCheck_.advise(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable)
+            .strategyRank;
     const bool perfectPlay = session_.PerfectPlay && dealtValue_.has_value();
-    const bool mistake = perfectPlay ? dealtValue_->isMistake(record_.held.bits())
-                                     : isHoldMistake(record_.held.bits(), lastAdvice_);
-    if (!mistake) {
+    HoldVerdict verdict = mistakeCheck_.check(record_.held.bits(), dealtCards_,
+                                              perfectPlay ? &*dealtValue_ : nullptr);
+    if (!verdict.mistake) {
         startDraw(true);
         return false;
     }
@@ -55,17 +53,7 @@ bool GameController::CheckHoldMistake() {
     if (session_.UhOhhSound) {
         session_.PlayEffect(effect::Mistake);
     }
-    MistakePanelDisplay panel;
-    if (perfectPlay) {
-        panel = perfectPlayPanel(dealtCards_, *dealtValue_, record_.held.bits());
-    } else {
-        for (int k = 0; k < kHandSize; ++k) {
-            panel.advisedHold[static_cast<std::size_t>(k)] = lastAdvice_.holds(k);
-        }
-        panel.strategyRank = lastAdvice_.strategyRank;
-        panel.rowName = lastAdvice_.rowName;
-        panel.expectedValue = formatExpectedValue(lastAdvice_.expectedValue);
-    }
+    MistakePanelDisplay& panel = verdict.panel;
     panel.errorSound = session_.UhOhhSound;
     mistakePanelShown_ = true;
     view_.showMistakePanel(panel);

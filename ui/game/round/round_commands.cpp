@@ -20,14 +20,14 @@ void GameController::DealOrDraw() {
     }
     if (holdPhase_) {
         // A drill round judges the hold itself at its draw.
-        if (session_.ShowMistakes && !drill_) {
+        if (session_.ShowMistakes && !drill_.running()) {
             CheckHoldMistake();
         } else {
             startDraw(true);
         }
-    } else if (roundState_ == RoundState::GameOver && drill_) {
+    } else if (roundState_ == RoundState::GameOver && drill_.running()) {
         // The next drill card, or back to play once none is left.
-        if (drill_->empty()) {
+        if (drill_.empty()) {
             LeaveDrill();
         } else {
             dealDrillCard();
@@ -54,7 +54,7 @@ void GameController::startDraw(bool pressDraw) {
 
 void GameController::RepeatBetAndDeal() {
     CommandScope scope(*this);
-    if (drill_ || roundState_ != RoundState::GameOver || repeatBet_ <= 0 ||
+    if (drill_.running() || roundState_ != RoundState::GameOver || repeatBet_ <= 0 ||
         session_.Credits < repeatBet_) {
         return;
     }
@@ -79,7 +79,7 @@ void GameController::RepeatBetAndDeal() {
 void GameController::BetOne() {
     CommandScope scope(*this);
     const std::int32_t increment = session_.Bet1PerHand ? 1 : 3;
-    if (drill_ || page_ != GamePage::Game ||
+    if (drill_.running() || page_ != GamePage::Game ||
         (roundState_ != RoundState::GameOver && roundState_ != RoundState::Betting) ||
         session_.Credits < increment) {
         return;
@@ -156,7 +156,7 @@ void GameController::BetOne() {
 
 void GameController::MaxBet() {
     CommandScope scope(*this);
-    if (drill_ || page_ != GamePage::Game) {
+    if (drill_.running() || page_ != GamePage::Game) {
         return;
     }
     const std::int32_t maximum = session_.MaximumBet;
@@ -234,11 +234,11 @@ void GameController::flipHold(int position) {
 }
 
 void GameController::applyAutoHold() {
-    lastAdvice_ =
-        adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
-    record_.strategyRank = lastAdvice_.strategyRank;
+    const DealtHandAdvice& advice =
+        mistakeCheck_.advise(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
+    record_.strategyRank = advice.strategyRank;
     const unsigned holds =
-        session_.PerfectPlay && dealtValue_ ? dealtValue_->bestHold() : lastAdvice_.heldBits;
+        session_.PerfectPlay && dealtValue_ ? dealtValue_->bestHold() : advice.heldBits;
     for (int k = 0; k < kHandSize; ++k) {
         if (((holds >> k) & 1u) != 0) {
             flipHold(k);
@@ -296,7 +296,7 @@ void GameController::InsertBillsClick() {
             }
         };
         // A drill round bets nothing: its strip stays as it is.
-        if (roundState_ == RoundState::GameOver && !drill_) {
+        if (roundState_ == RoundState::GameOver && !drill_.running()) {
             light(0);
             blinkPhase_ = BlinkStep::Blank;
             if (!session_.DealReady && currentBet_ > 0 && session_.Credits >= currentBet_) {

@@ -135,7 +135,7 @@ void GameController::PaintCards() {
 void GameController::updatePayPanels() {
     // A drill round shows the pay table and the bets its card was played
     // with, as the drill judges the hold under them; nothing is bet now.
-    if (drill_ && dealtRound_) {
+    if (drill_.running() && dealtRound_) {
         std::int32_t total = 0;
         for (const std::int32_t bet : dealtRound_->bets) {
             total += bet;
@@ -172,8 +172,8 @@ void GameController::showBetNumber() {
 }
 
 void GameController::showPlayModeCaption() {
-    if (drill_) {
-        view_.showPlayMode(drillCaption(drill_->remaining()));
+    if (drill_.running()) {
+        view_.showPlayMode(drillCaption(drill_.cardsLeft()));
         return;
     }
     if (session_.AutoHold) {

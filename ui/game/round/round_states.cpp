@@ -150,7 +150,7 @@ void GameController::enterDealt() {
     if (session_.PerfectPlay || trainer_ != nullptr) {
         dealtValue_.emplace(valueDealtRound(dealtCards_, record_));
     }
-    if (session_.AutoHold && !drill_) {
+    if (session_.AutoHold && !drill_.running()) {
         applyAutoHold();
     }
     if (dealtCategory_ > 0) {
@@ -182,7 +182,7 @@ void GameController::keepDealtRound() {
 }
 
 void GameController::enterDrawing() {
-    if (drill_) {
+    if (drill_.running()) {
         drawDrillRound();
         return;
     }
