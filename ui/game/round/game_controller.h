@@ -21,6 +21,8 @@
 #include "ui/game/round/hold_mistake.h"
 #include "ui/game/round/popup_menu.h"
 
+#include <Qt>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -91,8 +93,10 @@ class GameController {
     void PayBetDown();
 
     // --- Input --------------------------------------------------------------
-    // A key pressed on the screen (vkey codes).
-    void KeyDown(int virtualKey);
+    // A key pressed on the screen (Qt::Key codes, as the menu screen's):
+    // the right-button menu's shortcuts first (the modifiers count), then
+    // the game's keys, which take no CONTROL or ALT.
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Mouse buttons down on the main strip, the pay-table strip and the card
     // area, and the mouse moving over the card area (x, y in the box).
     void ClickMainStrip(bool leftButton, int x, int y);

@@ -16,15 +16,25 @@ bool GameController::keysAccepted() const {
     return opened_ && !closing_ && !busy_ && !mistakePanelShown_;
 }
 
-void GameController::KeyDown(int virtualKey) {
-    if (opened_ && mistakePanelShown_ && virtualKey == vkey::Escape) {
+void GameController::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (opened_ && mistakePanelShown_ && key == Qt::Key_Escape) {
         CancelClick();
+        return;
+    }
+    constexpr Qt::KeyboardModifiers kShortcutModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    PopupItem item{};
+    if (popupItemForShortcut(key | static_cast<int>(modifiers & kShortcutModifiers), item)) {
+        ChoosePopupItem(item);
+        return;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
         return;
     }
     if (!keysAccepted()) {
         return;
     }
-    const KeyAction action = keyAction(virtualKey, page_, holdPhase_);
+    const KeyAction action = keyAction(key, page_, holdPhase_);
     if (action.command == KeyCommand::None) {
         return;
     }

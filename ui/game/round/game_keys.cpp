@@ -17,27 +17,29 @@ struct KeyRow {
     KeyCommand payPage;
 };
 
-constexpr std::array<KeyRow, 13> kKeys{{
-    {vkey::Space, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
-    {vkey::Enter, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
-    {vkey::Control, -1, KeyCommand::BetOne, KeyCommand::None},
-    {vkey::Z, 0, KeyCommand::ShowGameHelp, KeyCommand::None},
-    {vkey::N, 0, KeyCommand::ShowGameHelp, KeyCommand::None},
-    {vkey::X, 1, KeyCommand::Games, KeyCommand::None},
-    {vkey::M, 1, KeyCommand::Games, KeyCommand::None},
-    {vkey::C, 2, KeyCommand::NextSpeed, KeyCommand::PayBetDown},
-    {vkey::Comma, 2, KeyCommand::NextSpeed, KeyCommand::PayBetDown},
-    {vkey::V, 3, KeyCommand::ShowSeePays, KeyCommand::PayBetUp},
-    {vkey::FullStop, 3, KeyCommand::ShowSeePays, KeyCommand::PayBetUp},
-    {vkey::B, 4, KeyCommand::MaxBet, KeyCommand::ReturnToGame},
-    {vkey::Slash, 4, KeyCommand::MaxBet, KeyCommand::ReturnToGame},
+// Return and the keypad's Enter are one key to the game.
+constexpr std::array<KeyRow, 14> kKeys{{
+    {Qt::Key_Space, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
+    {Qt::Key_Return, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
+    {Qt::Key_Enter, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
+    {Qt::Key_Control, -1, KeyCommand::BetOne, KeyCommand::None},
+    {Qt::Key_Z, 0, KeyCommand::ShowGameHelp, KeyCommand::None},
+    {Qt::Key_N, 0, KeyCommand::ShowGameHelp, KeyCommand::None},
+    {Qt::Key_X, 1, KeyCommand::Games, KeyCommand::None},
+    {Qt::Key_M, 1, KeyCommand::Games, KeyCommand::None},
+    {Qt::Key_C, 2, KeyCommand::NextSpeed, KeyCommand::PayBetDown},
+    {Qt::Key_Comma, 2, KeyCommand::NextSpeed, KeyCommand::PayBetDown},
+    {Qt::Key_V, 3, KeyCommand::ShowSeePays, KeyCommand::PayBetUp},
+    {Qt::Key_Period, 3, KeyCommand::ShowSeePays, KeyCommand::PayBetUp},
+    {Qt::Key_B, 4, KeyCommand::MaxBet, KeyCommand::ReturnToGame},
+    {Qt::Key_Slash, 4, KeyCommand::MaxBet, KeyCommand::ReturnToGame},
 }};
 
 } // namespace
 
-KeyAction keyAction(int virtualKey, GamePage page, bool holdPhase) {
+KeyAction keyAction(int key, GamePage page, bool holdPhase) {
     for (const KeyRow& row : kKeys) {
-        if (row.key != virtualKey) {
+        if (row.key != key) {
             continue;
         }
         if (holdPhase && row.card >= 0) {
@@ -46,45 +48,6 @@ KeyAction keyAction(int virtualKey, GamePage page, bool holdPhase) {
         return KeyAction{page == GamePage::Game ? row.gamePage : row.payPage, -1};
     }
     return KeyAction{};
-}
-
-int gameKeyFromQt(int qtKey) {
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
-        return vkey::F1 + (qtKey - Qt::Key_F1);
-    }
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vkey::Enter;
-    case Qt::Key_Control:
-        return vkey::Control;
-    case Qt::Key_Escape:
-        return vkey::Escape;
-    case Qt::Key_Space:
-        return vkey::Space;
-    case Qt::Key_B:
-        return vkey::B;
-    case Qt::Key_C:
-        return vkey::C;
-    case Qt::Key_M:
-        return vkey::M;
-    case Qt::Key_N:
-        return vkey::N;
-    case Qt::Key_V:
-        return vkey::V;
-    case Qt::Key_X:
-        return vkey::X;
-    case Qt::Key_Z:
-        return vkey::Z;
-    case Qt::Key_Comma:
-        return vkey::Comma;
-    case Qt::Key_Period:
-        return vkey::FullStop;
-    case Qt::Key_Slash:
-        return vkey::Slash;
-    default:
-        return 0;
-    }
 }
 
 } // namespace vexley

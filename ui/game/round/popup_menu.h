@@ -6,6 +6,7 @@
 // back to the round controller.
 
 #include <QString>
+#include <Qt>
 
 #include <span>
 #include <vector>
@@ -39,22 +40,22 @@ enum class PopupItem {
     AdvisorPerfectPlay,
 };
 
-// Shortcut values as the menu stores them: 112..121 are F1..F10, 16461 is
-// CONTROL+M; 0 means none.
+// Shortcut values: a key combination as Qt writes it (Qt::Key_F2,
+// Qt::CTRL | Qt::Key_M), as the menu screen's; 0 means none.
 namespace shortcut {
 inline constexpr int None = 0;
-inline constexpr int F1 = 112;
-inline constexpr int F2 = 113;
-inline constexpr int F3 = 114;
-inline constexpr int F4 = 115;
-inline constexpr int F5 = 116;
-inline constexpr int F6 = 117;
-inline constexpr int F7 = 118;
-inline constexpr int F8 = 119;
-inline constexpr int F9 = 120;
-inline constexpr int F10 = 121;
-inline constexpr int F11 = 122;
-inline constexpr int ControlM = 16461;
+inline constexpr int F1 = Qt::Key_F1;
+inline constexpr int F2 = Qt::Key_F2;
+inline constexpr int F3 = Qt::Key_F3;
+inline constexpr int F4 = Qt::Key_F4;
+inline constexpr int F5 = Qt::Key_F5;
+inline constexpr int F6 = Qt::Key_F6;
+inline constexpr int F7 = Qt::Key_F7;
+inline constexpr int F8 = Qt::Key_F8;
+inline constexpr int F9 = Qt::Key_F9;
+inline constexpr int F10 = Qt::Key_F10;
+inline constexpr int F11 = Qt::Key_F11;
+inline constexpr int ControlM = (Qt::CTRL | Qt::Key_M).toCombined();
 } // namespace shortcut
 
 struct PopupEntry {
@@ -72,7 +73,7 @@ struct PopupEntry {
 QString popupCaption(PopupItem item);
 int popupShortcut(PopupItem item);
 
-// The item whose shortcut is `value`, if any.
+// The item whose shortcut is `value` (a key with its modifiers), if any.
 bool popupItemForShortcut(int value, PopupItem& item);
 
 // The order of the menu of each game, separators included.

@@ -53,21 +53,6 @@ constexpr int kBottomLineHeight = 22;
 
 constexpr int kTimerInterval = 500;
 
-// The shortcut value of a key as the menu stores it: F1..F12 are 112..123,
-// CONTROL+M is 16461; 0 for any other key.
-int shortcutValue(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers =
-        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    const int key = event.key();
-    if (modifiers == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-        return shortcut::F1 + (key - Qt::Key_F1);
-    }
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_M) {
-        return shortcut::ControlM;
-    }
-    return shortcut::None;
-}
-
 CaptionStyle bottomLineStyle(const QColor& face, const QColor& shadow, Qt::Alignment alignment) {
     CaptionStyle style;
     style.font = gameFont(GameFace::Arial, 15, true);
@@ -497,7 +482,7 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
         // Escape answers the mistake panel's Cancel; otherwise it goes on its
         // way to the count-up's wait, which watches for it.
         if (controller_->MistakePanelShown()) {
-            controller_->KeyDown(vkey::Escape);
+            controller_->KeyDown(Qt::Key_Escape);
             return true;
         }
         return false;
@@ -512,22 +497,14 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
         close();
         return true;
     }
-    if (runShortcut(event)) {
-        return true;
-    }
     if (key == Qt::Key_Control) {
         // CONTROL bets when it is let go without another key in between, so
         // CONTROL+M minimises without betting.
         controlAlone_ = true;
         return true;
     }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        return true;
-    }
-    const int virtualKey = gameKeyFromQt(key);
-    if (virtualKey != 0) {
-        controller_->KeyDown(virtualKey);
-    }
+    // The menu's shortcuts and the game's keys are the controller's.
+    controller_->KeyDown(key, event->modifiers());
     return true;
 }
 
@@ -538,7 +515,7 @@ bool GameScreen::handleKeyRelease(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control && !event->isAutoRepeat() && controlAlone_) {
         controlAlone_ = false;
         if (!controller_->MistakePanelShown()) {
-            controller_->KeyDown(vkey::Control);
+            controller_->KeyDown(Qt::Key_Control);
         }
     }
     return true;
@@ -572,16 +549,6 @@ bool GameScreen::handleMistakePanelKey(QKeyEvent* event) {
         }
         return true;
     }
-}
-
-bool GameScreen::runShortcut(QKeyEvent* event) {
-    const int value = shortcutValue(*event);
-    PopupItem item{};
-    if (value == shortcut::None || !popupItemForShortcut(value, item)) {
-        return false;
-    }
-    controller_->ChoosePopupItem(item);
-    return true;
 }
 
 void GameScreen::cardPress(Qt::MouseButton button, QPoint point) {

@@ -133,7 +133,6 @@ class GameScreen final : public QWidget, public GameView {
     bool handleKeyPress(QKeyEvent* event);
     bool handleKeyRelease(QKeyEvent* event);
     bool handleMistakePanelKey(QKeyEvent* event);
-    bool runShortcut(QKeyEvent* event);
     void cardPress(Qt::MouseButton button, QPoint point);
     void cardMove(Qt::MouseButtons buttons, QPoint point);
     void saveColours();

@@ -51,13 +51,13 @@ TEST_P(BankBalance, HoldsOverRandomRounds) {
             const int creditsBefore = credits();
             const int pick = below(20);
             if (pick < 4) {
-                key(vkey::Control);
+                key(Qt::Key_Control);
             } else if (pick < 5) {
-                key(vkey::B);
+                key(Qt::Key_B);
             } else if (pick < 9) {
-                key(below(2) == 0 ? vkey::Space : vkey::Enter);
+                key(below(2) == 0 ? Qt::Key_Space : Qt::Key_Return);
             } else if (pick < 12) {
-                key(std::array{vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}[below(5)]);
+                key(std::array{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B}[below(5)]);
             } else if (pick < 13) {
                 clickStrip(below(7));
             } else if (pick < 14) {

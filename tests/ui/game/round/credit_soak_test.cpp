@@ -55,13 +55,13 @@ class CreditSoak : public GameFixture {
     std::int32_t playStep() {
         const int pick = below(24);
         if (pick < 5) {
-            key(vkey::Control); // BET 1
+            key(Qt::Key_Control); // BET 1
         } else if (pick < 6) {
             clickStrip(6); // MAX BET
         } else if (pick < 11) {
-            key(below(2) == 0 ? vkey::Space : vkey::Enter);
+            key(below(2) == 0 ? Qt::Key_Space : Qt::Key_Return);
         } else if (pick < 15) {
-            key(std::array{vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}[below(5)]);
+            key(std::array{Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B}[below(5)]);
         } else if (pick < 16) {
             clickStrip(below(7));
         } else if (pick < 17) {

@@ -41,14 +41,14 @@ class DrillRound : public GameFixture {
     // holds the aces or nothing, draws.
     void playDrillRound(bool holdAces) {
         if (!game->HoldPhase()) {
-            key(vkey::Space);
+            key(Qt::Key_Space);
         }
         ASSERT_TRUE(game->HoldPhase());
         if (holdAces) {
-            key(vkey::Z);
-            key(vkey::X);
+            key(Qt::Key_Z);
+            key(Qt::Key_X);
         }
-        key(vkey::Space);
+        key(Qt::Key_Space);
         ASSERT_EQ(game->State(), RoundState::GameOver);
     }
 
@@ -93,7 +93,7 @@ TEST_F(DrillRound, ACardLeavesOnlyWhenHeldRightTwiceInARow) {
     EXPECT_EQ(game->DrillCardsLeft(), 0u);
     EXPECT_EQ(view->playMode, QStringLiteral("Drill: 0 left"));
 
-    key(vkey::Space); // none left: back to play
+    key(Qt::Key_Space); // none left: back to play
     EXPECT_FALSE(game->Drilling());
     EXPECT_FALSE(view->drillVerdict.has_value());
     EXPECT_EQ(view->playMode, QStringLiteral("Show Mistakes"));
@@ -102,9 +102,9 @@ TEST_F(DrillRound, ACardLeavesOnlyWhenHeldRightTwiceInARow) {
 TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     openWithDrill({acesCard()});
     nextDeal("Kh Ks 4c 7d 2s", "9c 8h 3h");
-    keys(vkey::Control, 2);
-    key(vkey::Space); // a played round of 2 credits; Auto Hold holds the kings
-    key(vkey::Space);
+    keys(Qt::Key_Control, 2);
+    key(Qt::Key_Space); // a played round of 2 credits; Auto Hold holds the kings
+    key(Qt::Key_Space);
     ASSERT_EQ(game->State(), RoundState::GameOver);
     const std::string played = view->hand(0);
     const int bank = credits();
@@ -122,8 +122,8 @@ TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     EXPECT_EQ(session->Stats.raw(), stats);
     EXPECT_EQ(trainer.rounds.size(), recorded);
     // Betting keys do nothing in a drill.
-    key(vkey::Control);
-    key(vkey::B);
+    key(Qt::Key_Control);
+    key(Qt::Key_B);
     EXPECT_EQ(credits(), bank);
     EXPECT_TRUE(game->Drilling());
 
@@ -132,16 +132,16 @@ TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     EXPECT_EQ(view->hand(0), played);
     EXPECT_EQ(game->RepeatBet(), 2);
     EXPECT_EQ(credits(), bank);
-    key(vkey::Space); // DEAL repeats the bet of the round played
+    key(Qt::Key_Space); // DEAL repeats the bet of the round played
     EXPECT_EQ(credits(), bank - 2);
 }
 
 TEST_F(DrillRound, ClosingInADrillSavesTheRoundPlayedNotTheDrillCard) {
     openWithDrill({acesCard()});
     nextDeal("Kh Ks 4c 7d 2s", "9c 8h 3h");
-    keys(vkey::Control, 3);
-    key(vkey::Space);
-    key(vkey::Space);
+    keys(Qt::Key_Control, 3);
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
     const std::string played = view->hand(0);
     game->ChoosePopupItem(PopupItem::DrillMistakes);
     playDrillRound(true);
@@ -156,9 +156,9 @@ TEST_F(DrillRound, PanelsShowTheDrilledRoundsTableAndBetsUntilTheDrillEnds) {
     card.bets = {2, 1, 1};
     openWithDrill({card});
     nextDeal("Kh Ks 4c 7d 2s", "9c 8h 3h");
-    keys(vkey::Control, 3);
-    key(vkey::Space);
-    key(vkey::Space);
+    keys(Qt::Key_Control, 3);
+    key(Qt::Key_Space);
+    key(Qt::Key_Space);
     ASSERT_EQ(game->State(), RoundState::GameOver);
     ASSERT_TRUE(view->panels.has_value());
     const PayPanelFigures played = *view->panels;

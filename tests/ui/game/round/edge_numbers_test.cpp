@@ -14,17 +14,17 @@ TEST_F(EdgeNumbers, ARoyalAtTwentyCoinsFillsANearlyFullBankToTheTop) {
     open({"AutoHold=0", "ShowMistakes=0", "Credits=2147480000", "MaximumBet=60", "FastCredits=1",
           "Bet1PerHand=1"});
     nextDeal("As Ks Qs Js Ts");
-    key(vkey::B); // MAX BET deals at once
+    key(Qt::Key_B); // MAX BET deals at once
     ASSERT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(credits(), 2'147'480'000 - 60);
     holdAll();
-    key(vkey::Space);
+    key(Qt::Key_Space);
     ASSERT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(session->WinMeter, 3 * 800 * 20);
     EXPECT_EQ(credits(), kLargest);
 
     // The next bet comes off the full bank as usual.
-    key(vkey::Control);
+    key(Qt::Key_Control);
     EXPECT_EQ(credits(), kLargest - 1);
 }
 

@@ -218,14 +218,14 @@ void GameFixture::close() {
     pause.duringWait = nullptr;
 }
 
-void GameFixture::keys(int virtualKey, int times) {
+void GameFixture::keys(int qtKey, int times) {
     for (int i = 0; i < times; ++i) {
-        key(virtualKey);
+        key(qtKey);
     }
 }
 
 void GameFixture::holdAll() {
-    for (int k : {vkey::Z, vkey::X, vkey::C, vkey::V, vkey::B}) {
+    for (int k : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_B}) {
         key(k);
     }
 }

@@ -212,8 +212,10 @@ class GameFixture : public ::testing::Test {
     // Reopens the screen on the same settings file and session.
     void reopen();
 
-    void key(int virtualKey) { game->KeyDown(virtualKey); }
-    void keys(int virtualKey, int times);
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        game->KeyDown(qtKey, modifiers);
+    }
+    void keys(int qtKey, int times);
     void clickStrip(int slot) { game->ClickMainStrip(true, slotX(slot), kSlotY); }
     void clickPayStrip(int slot) { game->ClickPayStrip(true, slotX(slot), kSlotY); }
     void clickCard(int k) { game->ClickCard(true, cardX(k), kCardY); }

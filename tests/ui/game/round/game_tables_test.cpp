@@ -113,20 +113,22 @@ TEST(KeyMap, EachKeyByPageAndHoldPhase) {
     };
     using K = KeyCommand;
     const std::vector<Case> cases{
-        {vkey::Space, -1, K::DealOrDraw, K::ReturnToGame},
-        {vkey::Enter, -1, K::DealOrDraw, K::ReturnToGame},
-        {vkey::Control, -1, K::BetOne, K::None},
-        {vkey::Z, 0, K::ShowGameHelp, K::None},
-        {vkey::N, 0, K::ShowGameHelp, K::None},
-        {vkey::X, 1, K::Games, K::None},
-        {vkey::M, 1, K::Games, K::None},
-        {vkey::C, 2, K::NextSpeed, K::PayBetDown},
-        {vkey::Comma, 2, K::NextSpeed, K::PayBetDown},
-        {vkey::V, 3, K::ShowSeePays, K::PayBetUp},
-        {vkey::FullStop, 3, K::ShowSeePays, K::PayBetUp},
-        {vkey::B, 4, K::MaxBet, K::ReturnToGame},
-        {vkey::Slash, 4, K::MaxBet, K::ReturnToGame},
-        {65, -1, K::None, K::None},
+        {Qt::Key_Space, -1, K::DealOrDraw, K::ReturnToGame},
+        {Qt::Key_Return, -1, K::DealOrDraw, K::ReturnToGame},
+        {Qt::Key_Enter, -1, K::DealOrDraw, K::ReturnToGame},
+        {Qt::Key_Control, -1, K::BetOne, K::None},
+        {Qt::Key_Z, 0, K::ShowGameHelp, K::None},
+        {Qt::Key_N, 0, K::ShowGameHelp, K::None},
+        {Qt::Key_X, 1, K::Games, K::None},
+        {Qt::Key_M, 1, K::Games, K::None},
+        {Qt::Key_C, 2, K::NextSpeed, K::PayBetDown},
+        {Qt::Key_Comma, 2, K::NextSpeed, K::PayBetDown},
+        {Qt::Key_V, 3, K::ShowSeePays, K::PayBetUp},
+        {Qt::Key_Period, 3, K::ShowSeePays, K::PayBetUp},
+        {Qt::Key_B, 4, K::MaxBet, K::ReturnToGame},
+        {Qt::Key_Slash, 4, K::MaxBet, K::ReturnToGame},
+        {Qt::Key_A, -1, K::None, K::None},
+        {Qt::Key_F1, -1, K::None, K::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -138,9 +140,6 @@ TEST(KeyMap, EachKeyByPageAndHoldPhase) {
             EXPECT_EQ(keyAction(c.key, page, false), (KeyAction{byPage, -1}));
         }
     }
-    EXPECT_EQ(gameKeyFromQt(Qt::Key_Period), vkey::FullStop);
-    EXPECT_EQ(gameKeyFromQt(Qt::Key_Enter), vkey::Enter);
-    EXPECT_EQ(gameKeyFromQt(Qt::Key_A), 0);
 }
 
 TEST(Layout, DerivesTheDrawingRectanglesFromTheCardRectangle) {

@@ -12,13 +12,13 @@ using Input = GameFixture;
 TEST_F(Input, HoldKeysWorkOnThePayPageAndSpaceThereOnlyReturns) {
     open(kNormal);
     nextDeal("2c 5d 9h Js 3s");
-    key(vkey::Control);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
     clickStrip(3); // SEE PAYS
     ASSERT_EQ(view->shownPage, GamePage::PayTable);
-    key(vkey::Z);
+    key(Qt::Key_Z);
     EXPECT_EQ(view->held(), "10000");
-    key(vkey::Space);
+    key(Qt::Key_Space);
     EXPECT_EQ(view->shownPage, GamePage::Game);
     EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_TRUE(game->HoldPhase());
@@ -27,8 +27,8 @@ TEST_F(Input, HoldKeysWorkOnThePayPageAndSpaceThereOnlyReturns) {
 
 TEST_F(Input, ADragTogglesEachCardItEntersOnce) {
     open(kNormal);
-    key(vkey::Control);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
     game->ClickCard(true, cardX(0), kCardY);
     for (int k = 1; k < kHandSize; ++k) {
         EXPECT_EQ(game->MoveOverCards(true, cardX(k), kCardY), CardCursor::Unchanged);
@@ -51,28 +51,28 @@ TEST_F(Input, ADragTogglesEachCardItEntersOnce) {
 
 TEST_F(Input, PayPageBetUpAndDownMoveTheRedColumn) {
     open(kNormal);
-    key(vkey::V); // SEE PAYS
+    key(Qt::Key_V); // SEE PAYS
     ASSERT_EQ(view->shownPage, GamePage::PayTable);
     std::string red = std::to_string(view->payPage->redColumn);
     for (int coins = 2; coins <= 15; ++coins) {
-        key(vkey::FullStop);
+        key(Qt::Key_Period);
         red += std::to_string(view->payPage->redColumn);
     }
     EXPECT_EQ(red, "123444444444445");
     EXPECT_EQ(stripImage(5, 3), 0); // BET UP gone at 15
     EXPECT_EQ(stripImage(5, 2), 16);
-    key(vkey::V);
+    key(Qt::Key_V);
     EXPECT_EQ(game->PayPageCoins(), 15);
-    key(vkey::C);
+    key(Qt::Key_C);
     EXPECT_EQ(view->payPage->redColumn, 4);
     EXPECT_EQ(view->payPage->columns[3][category::RoyalFlush], 14 * 800);
     EXPECT_EQ(stripImage(5, 3), 15);
     for (int i = 0; i < 20; ++i) {
-        key(vkey::Comma);
+        key(Qt::Key_Comma);
     }
     EXPECT_EQ(game->PayPageCoins(), 1);
     EXPECT_EQ(stripImage(5, 2), 0);
-    key(vkey::B);
+    key(Qt::Key_B);
     EXPECT_EQ(view->shownPage, GamePage::Game);
 }
 
@@ -122,8 +122,8 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
         SCOPED_TRACE(c.game);
         open(kNormal, c.game);
         EXPECT_EQ(itemsOf(game->PopupMenu()), c.gameOver);
-        key(vkey::Control);
-        key(vkey::Space);
+        key(Qt::Key_Control);
+        key(Qt::Key_Space);
         for (const PopupEntry& e : game->PopupMenu()) {
             if (e.item == PopupItem::Close || e.item == PopupItem::AltPayTable ||
                 e.item == PopupItem::StatisticsPage) {
@@ -135,7 +135,7 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
                 EXPECT_EQ(e.submenu[0].shortcut, shortcut::F5);
             }
         }
-        key(vkey::Space); // draw: statistics now have a game of this game
+        key(Qt::Key_Space); // draw: statistics now have a game of this game
         for (const PopupEntry& e : game->PopupMenu()) {
             // The trainer's items need a trainer, which this screen has not.
             const bool trainerItem =
@@ -143,6 +143,24 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
             EXPECT_EQ(e.enabled, !trainerItem) << e.caption.toStdString();
         }
     }
+}
+
+TEST_F(Input, AKeyReachesTheMenuShortcutsWithItsModifiers) {
+    // A shortcut is the key with CONTROL, ALT and SHIFT as pressed (META does
+    // not count); a game key held with CONTROL or ALT does nothing.
+    open(kNormal + QStringList{"Credits=45", "MaximumBet=45"});
+    key(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(view->minimized, 1);
+    EXPECT_EQ(view->closeCalls, 0); // not M, which is GAMES
+    key(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(view->strategyTables, 0);
+    key(Qt::Key_F9, Qt::MetaModifier);
+    EXPECT_EQ(view->strategyTables, 1);
+    key(Qt::Key_B, Qt::ControlModifier);
+    key(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(game->State(), RoundState::GameOver);
+    key(Qt::Key_B, Qt::ShiftModifier); // MAX BET: SHIFT leaves a game key alone
+    EXPECT_EQ(game->State(), RoundState::Dealt);
 }
 
 TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
@@ -160,7 +178,7 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     for (const auto& [qtKey, item] : {std::pair{Qt::Key_F8, PopupItem::HandAnalysis},
                                       std::pair{Qt::Key_F11, PopupItem::SessionReport}}) {
         PopupItem byKey = PopupItem::Separator;
-        ASSERT_TRUE(popupItemForShortcut(gameKeyFromQt(qtKey), byKey));
+        ASSERT_TRUE(popupItemForShortcut(qtKey, byKey));
         EXPECT_EQ(byKey, item);
     }
 
@@ -172,14 +190,14 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
     EXPECT_EQ(log.joined(), "");
 
     nextDeal("7h 7d 7c 7s 2h", "Kd 9c");
-    keys(vkey::Control, 3);  // one coin on each hand
-    EXPECT_FALSE(enabled()); // betting: the cards are face down
-    key(vkey::Space);
+    keys(Qt::Key_Control, 3); // one coin on each hand
+    EXPECT_FALSE(enabled());  // betting: the cards are face down
+    key(Qt::Key_Space);
     ASSERT_EQ(game->State(), RoundState::Dealt);
     EXPECT_TRUE(enabled());
-    key(vkey::Z);
-    key(vkey::X);
-    key(vkey::C);
+    key(Qt::Key_Z);
+    key(Qt::Key_X);
+    key(Qt::Key_C);
     log.clear();
     game->ChoosePopupItem(PopupItem::HandAnalysis);
     EXPECT_EQ(log.joined(), "Snd5");
@@ -193,7 +211,7 @@ TEST_F(Input, HandAnalysisAsksAboutTheRoundAsDealt) {
 
     // At game over it still describes the dealt hand, under the pay table it
     // was played with, even after the table is switched.
-    key(vkey::Space);
+    key(Qt::Key_Space);
     ASSERT_EQ(game->State(), RoundState::GameOver);
     EXPECT_TRUE(enabled());
     const PayTable played = game->Record().payTable;
@@ -276,21 +294,21 @@ TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
 
 TEST_F(Input, ClosingIsRefusedWhileABetIsOnTheTable) {
     open(kNormal);
-    key(vkey::Control); // Betting
+    key(Qt::Key_Control); // Betting
     log.clear();
-    key(vkey::X);
+    key(Qt::Key_X);
     EXPECT_EQ(log.count("Snd12"), 1); // GAMES is pressed ...
     EXPECT_EQ(view->closeCalls, 0);   // ... but the screen stays
     EXPECT_FALSE(game->CloseQuery());
     game->ChoosePopupItem(PopupItem::Close);
     EXPECT_EQ(view->closeCalls, 0);
 
-    key(vkey::Space); // Dealt
+    key(Qt::Key_Space); // Dealt
     EXPECT_FALSE(game->CloseQuery());
     game->ChoosePopupItem(PopupItem::Close);
     EXPECT_EQ(view->closeCalls, 0);
 
-    key(vkey::Space); // GameOver
+    key(Qt::Key_Space); // GameOver
     clickStrip(3);
     ASSERT_EQ(view->shownPage, GamePage::PayTable);
     log.clear();
@@ -298,32 +316,32 @@ TEST_F(Input, ClosingIsRefusedWhileABetIsOnTheTable) {
     EXPECT_EQ(log.joined(), "Snd12");
     EXPECT_EQ(view->shownPage, GamePage::Game);
 
-    key(vkey::X);
+    key(Qt::Key_X);
     EXPECT_EQ(view->closeCalls, 1);
     EXPECT_TRUE(game->CloseQuery());
-    key(vkey::Control); // nothing more once closing
+    key(Qt::Key_Control); // nothing more once closing
     EXPECT_EQ(game->State(), RoundState::GameOver);
 }
 
 TEST_F(Input, InputDuringAWaitIsDroppedAndTheScreenStaysOpen) {
     open({"AutoHold=0", "ShowMistakes=0", "Credits=50"});
-    key(vkey::Control);
+    key(Qt::Key_Control);
     int granted = 0;
     pause.duringWait = [&] {
-        key(vkey::Space);
-        key(vkey::Control);
-        key(vkey::B);
+        key(Qt::Key_Space);
+        key(Qt::Key_Control);
+        key(Qt::Key_B);
         clickStrip(6);
         clickCard(0);
         game->ContinueClick();
         granted += game->CloseQuery() ? 1 : 0;
         game->TimerTick();
     };
-    key(vkey::Space); // the deal
+    key(Qt::Key_Space); // the deal
     EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(credits(), 49);
     EXPECT_EQ(view->held(), "00000");
-    key(vkey::Space); // the draw
+    key(Qt::Key_Space); // the draw
     EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(cards->stirs, 0);
@@ -332,7 +350,7 @@ TEST_F(Input, InputDuringAWaitIsDroppedAndTheScreenStaysOpen) {
     pause.duringWait = nullptr;
     game->TimerTick(); // at rest between rounds the decks are stirred
     EXPECT_EQ(cards->stirs, 1);
-    key(vkey::Control);
+    key(Qt::Key_Control);
     game->TimerTick();
     EXPECT_EQ(cards->stirs, 1);
 }
@@ -340,10 +358,10 @@ TEST_F(Input, InputDuringAWaitIsDroppedAndTheScreenStaysOpen) {
 TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
     open({"AutoHold=0", "Credits=10", "MaximumBet=15"});
     nextDeal("2c 5d 9h Js 3s");
-    keys(vkey::Control, 10);
-    key(vkey::Space);
+    keys(Qt::Key_Control, 10);
+    key(Qt::Key_Space);
     holdAll();
-    key(vkey::Space);
+    key(Qt::Key_Space);
     ASSERT_EQ(buttonPage(), 6);
     insertDollars = 5; // 20 quarter credits
     game->ChoosePopupItem(PopupItem::InsertBills);
@@ -354,14 +372,14 @@ TEST_F(Input, InsertedCreditsOfferTheBetsAgain) {
     EXPECT_TRUE(session->DealReady);
     EXPECT_TRUE(view->timerEnabled);
     EXPECT_EQ(view->infoText, QStringLiteral("Play 1 - 15 Credits"));
-    key(vkey::Space); // repeats the bet of 10
+    key(Qt::Key_Space); // repeats the bet of 10
     EXPECT_EQ(credits(), 10);
     EXPECT_EQ(game->State(), RoundState::Dealt);
 }
 
 TEST_F(Input, CreditsInsertedWhileBettingOfferMaxBetForTheDifference) {
     open({"AutoHold=0", "Credits=1", "MaximumBet=15", "Bet1PerHand=1"});
-    key(vkey::Control); // the last credit: BET 1 and MAX BET go
+    key(Qt::Key_Control); // the last credit: BET 1 and MAX BET go
     EXPECT_EQ(game->State(), RoundState::Betting);
     EXPECT_EQ(stripImage(7, 4), 0);
     EXPECT_EQ(stripImage(7, 5), 0);
@@ -400,11 +418,11 @@ TEST_F(Input, MistakePanelButtonsAndTheErrorSound) {
         open({"AutoHold=0", "ShowMistakes=1", QStringLiteral("UhOhhSound=%1").arg(c.uhOhh)},
              c.game);
         nextDeal("2c 5d 9h Js 3s");
-        key(vkey::Control);
-        key(vkey::Space);
-        key(vkey::X); // the advice holds the jack alone
+        key(Qt::Key_Control);
+        key(Qt::Key_Space);
+        key(Qt::Key_X); // the advice holds the jack alone
         log.clear();
-        key(vkey::Enter);
+        key(Qt::Key_Return);
         ASSERT_TRUE(view->mistakePanel.has_value());
         EXPECT_EQ(view->mistakePanel->advisedHold,
                   (std::array<bool, 5>{false, false, false, true, false}));
@@ -420,7 +438,7 @@ TEST_F(Input, MistakePanelButtonsAndTheErrorSound) {
 
         game->ErrorSoundClick(!c.uhOhh);
         EXPECT_EQ(session->UhOhhSound, !c.uhOhh);
-        key(vkey::Escape); // Cancel
+        key(Qt::Key_Escape); // Cancel
         EXPECT_FALSE(view->mistakePanel.has_value());
         EXPECT_TRUE(game->HoldPhase());
     }

@@ -38,14 +38,14 @@ TEST_F(Round, FirstOpeningShowsTheDefaultRoundCreditsNothingAndCannotBeDealt) {
     EXPECT_EQ(view->panels->levels, 1);
     EXPECT_EQ(view->panels->high, 15);
 
-    key(vkey::Space);
+    key(Qt::Key_Space);
     clickStrip(6);
     EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(credits(), 150);
     EXPECT_TRUE(log.events.empty()) << log.joined();
 
     // The first bet clears the last round's win, holds and GAMES.
-    key(vkey::Control);
+    key(Qt::Key_Control);
     EXPECT_EQ(game->State(), RoundState::Betting);
     EXPECT_FALSE(view->winPicture);
     EXPECT_EQ(session->WinMeter, 0);
@@ -66,7 +66,7 @@ TEST_F(Round, FifteenBetOnesPerHandActivateTheHandsInTurnAndDealFiveEach) {
     open(with(kNormal, {"Credits=100", "MaximumBet=15", "Bet1PerHand=1"}));
     for (int press = 1; press <= 14; ++press) {
         SCOPED_TRACE(press);
-        key(vkey::Control);
+        key(Qt::Key_Control);
         EXPECT_EQ(game->State(), RoundState::Betting);
         EXPECT_EQ(game->CurrentBet(), press);
         EXPECT_EQ(credits(), 100 - press);
@@ -75,7 +75,7 @@ TEST_F(Round, FifteenBetOnesPerHandActivateTheHandsInTurnAndDealFiveEach) {
         EXPECT_EQ(view->cards[1][0], press >= 2 ? "back" : "plain");
         EXPECT_EQ(view->cards[2][4], press >= 3 ? "back" : "plain");
     }
-    key(vkey::Control);
+    key(Qt::Key_Control);
     EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_TRUE(game->HoldPhase());
     EXPECT_EQ(credits(), 85);
@@ -89,13 +89,13 @@ TEST_F(Round, FifteenBetOnesPerHandActivateTheHandsInTurnAndDealFiveEach) {
 
 TEST_F(Round, BetOneOnGameBetsThreeOnAllHandsAndDealsOnTheFifth) {
     open(with(kNormal, {"Credits=100", "MaximumBet=15", "Bet1PerHand=0"}));
-    key(vkey::Control);
+    key(Qt::Key_Control);
     EXPECT_EQ(game->CurrentBet(), 3);
     EXPECT_EQ(view->hand(1), "back back back back back");
     EXPECT_EQ(view->hand(2), "back back back back back");
-    keys(vkey::Control, 3);
+    keys(Qt::Key_Control, 3);
     EXPECT_EQ(game->State(), RoundState::Betting);
-    key(vkey::Control);
+    key(Qt::Key_Control);
     EXPECT_EQ(game->State(), RoundState::Dealt);
     EXPECT_EQ(credits(), 85);
 }
@@ -111,25 +111,29 @@ TEST_F(Round, BetsTheCreditsDoNotCoverAreRefused) {
     const std::vector<Case> cases{
         {"bet 1 on game with 2 credits",
          {"Credits=2", "Bet1PerHand=0"},
-         {vkey::Control},
+         {Qt::Key_Control},
          2,
          RoundState::GameOver},
         {"max bet after two bet 1 takes the difference",
          {"Credits=100", "MaximumBet=45"},
-         {vkey::Control, vkey::Control, vkey::B},
+         {Qt::Key_Control, Qt::Key_Control, Qt::Key_B},
          55,
          RoundState::Dealt},
         {"max bet short of the difference",
          {"Credits=44", "MaximumBet=45"},
-         {vkey::Control, vkey::Control, vkey::B},
+         {Qt::Key_Control, Qt::Key_Control, Qt::Key_B},
          42,
          RoundState::Betting},
         {"max bet in game over short of the maximum",
          {"Credits=44", "MaximumBet=45"},
-         {vkey::B},
+         {Qt::Key_B},
          44,
          RoundState::GameOver},
-        {"max bet in game over", {"Credits=45", "MaximumBet=45"}, {vkey::B}, 0, RoundState::Dealt},
+        {"max bet in game over",
+         {"Credits=45", "MaximumBet=45"},
+         {Qt::Key_B},
+         0,
+         RoundState::Dealt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,11 +164,11 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
         SCOPED_TRACE(c.credits);
         open(with(kNormal, {QStringLiteral("Credits=%1").arg(c.credits), "MaximumBet=15"}));
         nextDeal("2c 5d 9h Js 3s");
-        keys(vkey::Control, 10);
-        key(vkey::Space);
+        keys(Qt::Key_Control, 10);
+        key(Qt::Key_Space);
         // The losing deal stands in every hand.
         holdAll();
-        key(vkey::Space);
+        key(Qt::Key_Space);
         EXPECT_EQ(game->State(), RoundState::GameOver);
         EXPECT_EQ(credits(), c.credits - 10);
         EXPECT_EQ(buttonPage(), 6);
@@ -176,7 +180,7 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
         EXPECT_EQ(stripImage(7, 1), 10);
 
         log.clear();
-        key(vkey::Space);
+        key(Qt::Key_Space);
         EXPECT_EQ(game->State(), RoundState::GameOver);
         EXPECT_EQ(credits(), c.credits - 10);
         EXPECT_TRUE(log.events.empty());
@@ -186,10 +190,10 @@ TEST_F(Round, DrawWithTooFewCreditsForTheSameBetShowsPageSix) {
 TEST_F(Round, DealBlinksTwoTicksOnOneOffAndAnswersInItsDarkPhase) {
     open(with(kNormal, {"Credits=100", "MaximumBet=15"}));
     nextDeal("2c 5d 9h Js 3s");
-    keys(vkey::Control, 2);
-    key(vkey::Space);
+    keys(Qt::Key_Control, 2);
+    key(Qt::Key_Space);
     holdAll();
-    key(vkey::Space);
+    key(Qt::Key_Space);
     ASSERT_TRUE(session->DealReady);
     std::string blink;
     for (int tick = 0; tick < 6; ++tick) {
@@ -212,9 +216,9 @@ TEST_F(Round, DealTurnsFiveCardsEachAfterAPauseOfTheChosenSpeed) {
         SCOPED_TRACE(speed);
         open(with(kNormal, {QStringLiteral("WhichSpeed=%1").arg(speed)}));
         nextDeal("2c 5d 9h Js 3s");
-        key(vkey::Control);
+        key(Qt::Key_Control);
         log.clear();
-        key(vkey::Space);
+        key(Qt::Key_Space);
         const std::string p = "pause " + std::to_string(wait);
         std::string expected = "Snd12 pause 120 pause 25 " + p;
         for (int card = 0; card < kHandSize; ++card) {
@@ -229,16 +233,16 @@ TEST_F(Round, DealTurnsFiveCardsEachAfterAPauseOfTheChosenSpeed) {
 TEST_F(Round, AutoHoldHoldsTheAdvisedCardsInEveryHandWithoutTheToggleSound) {
     open({"AutoHold=1", "Bet1PerHand=0"});
     nextDeal("As Ad Ks Qs Js");
-    key(vkey::Control);
+    key(Qt::Key_Control);
     log.clear();
-    key(vkey::Space);
+    key(Qt::Key_Space);
     EXPECT_EQ(view->held(), "10111");
     EXPECT_EQ(view->hand(1), "As back Ks Qs Js");
     EXPECT_EQ(view->hand(2), "As back Ks Qs Js");
     EXPECT_EQ(log.count("Snd12"), 1); // the DEAL press only
     EXPECT_EQ(view->possible, QStringLiteral("Jacks or Better"));
 
-    key(vkey::B); // the player may still change the holds
+    key(Qt::Key_B); // the player may still change the holds
     EXPECT_EQ(view->held(), "10110");
     EXPECT_EQ(view->hand(1), "As back Ks Qs back");
 }
@@ -258,8 +262,8 @@ TEST_F(Round, ADealtHandThatPaysSoundsAndIsNamedUnlessShowMistakes) {
         SCOPED_TRACE(c.possible.toStdString());
         open(c.mode, c.game);
         nextDeal("Js Jd 2c 5h 9s");
-        key(vkey::Control);
-        key(vkey::Space);
+        key(Qt::Key_Control);
+        key(Qt::Key_Space);
         EXPECT_EQ(log.count("Snd4"), 1);
         EXPECT_EQ(view->possible, c.possible);
         EXPECT_EQ(view->infoPage == InfoPage::Possible, !c.possible.isEmpty());
@@ -279,12 +283,12 @@ int rankOf(HoldPattern pattern) {
 TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
     open({"AutoHold=0", "ShowMistakes=1", "UhOhhSound=1", "Credits=50"});
     nextDeal("As Ad Ks Qs Js", "9h 8c 7d");
-    key(vkey::Control);
-    key(vkey::Space);
-    key(vkey::Z);
-    key(vkey::X); // holds the aces instead of the four to the royal
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
+    key(Qt::Key_Z);
+    key(Qt::Key_X); // holds the aces instead of the four to the royal
     log.clear();
-    key(vkey::Space);
+    key(Qt::Key_Space);
 
     ASSERT_TRUE(view->mistakePanel.has_value());
     const MistakePanelDisplay& panel = *view->mistakePanel;
@@ -298,7 +302,7 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
     EXPECT_EQ(log.joined(), "Snd6");
     EXPECT_FALSE(view->popupEnabled);
 
-    key(vkey::C); // keys are not the game's while the panel shows
+    key(Qt::Key_C); // keys are not the game's while the panel shows
     clickCard(2);
     EXPECT_EQ(view->held(), "11000");
 
@@ -308,12 +312,12 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
     EXPECT_TRUE(game->HoldPhase());
     EXPECT_EQ(game->State(), RoundState::Dealt);
 
-    key(vkey::Space); // the same wrong hold is stopped again
+    key(Qt::Key_Space); // the same wrong hold is stopped again
     ASSERT_TRUE(view->mistakePanel.has_value());
     log.clear();
     pause.duringWait = [&] { // keys while the draw runs are not the game's
-        key(vkey::Space);
-        key(vkey::Control);
+        key(Qt::Key_Space);
+        key(Qt::Key_Control);
     };
     game->ContinueClick(); // Continue
     pause.duringWait = nullptr;
@@ -328,10 +332,10 @@ TEST_F(Round, ShowMistakesStopsAWrongHoldUntilContinueDrawsItOrCancelGoesBack) {
 TEST_F(Round, APatRoyalDrawnWithNothingHeldIsAMistake) {
     open({"AutoHold=0", "ShowMistakes=1"});
     nextDeal("As Ks Qs Js Ts");
-    key(vkey::Control);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
     EXPECT_TRUE(view->possible.isEmpty()); // never named in Show Mistakes
-    key(vkey::Space);
+    key(Qt::Key_Space);
     ASSERT_TRUE(view->mistakePanel.has_value());
     EXPECT_EQ(view->mistakePanel->advisedHold, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(view->mistakePanel->rowName, QStringLiteral("Pat Royal"));
@@ -342,12 +346,12 @@ TEST_F(Round, APatRoyalDrawnWithNothingHeldIsAMistake) {
 TEST_F(Round, ShowMistakesDrawsAtOnceWhenTheHoldIsTheAdvice) {
     open({"AutoHold=0", "ShowMistakes=1"});
     nextDeal("As Ad Ks Qs Js", "Ts");
-    key(vkey::Control);
-    key(vkey::Space);
-    for (int k : {vkey::Z, vkey::C, vkey::V, vkey::B}) {
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
+    for (int k : {Qt::Key_Z, Qt::Key_C, Qt::Key_V, Qt::Key_B}) {
         key(k);
     }
-    key(vkey::Space);
+    key(Qt::Key_Space);
     EXPECT_FALSE(view->mistakePanel.has_value());
     EXPECT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(view->hand(0), "As Ts Ks Qs Js");
@@ -358,11 +362,11 @@ TEST_F(Round, ShowMistakesDrawsAtOnceWhenTheHoldIsTheAdvice) {
 TEST_F(Round, ABetOfOneDrawsOnlyHandZero) {
     open(with(kNormal, {"Credits=20"}));
     nextDeal("Js Jd 2c 5h 9s", "3d 7h 8c"); // the jacks stay the only pair
-    key(vkey::Control);
-    key(vkey::Space);
-    key(vkey::Z);
-    key(vkey::X);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
+    key(Qt::Key_Z);
+    key(Qt::Key_X);
+    key(Qt::Key_Space);
     EXPECT_EQ(view->hand(1), "plain plain plain plain plain");
     EXPECT_EQ(view->hand(2), "plain plain plain plain plain");
     EXPECT_TRUE(view->handWins[0].has_value());
@@ -375,11 +379,11 @@ TEST_F(Round, ABetOfOneDrawsOnlyHandZero) {
 TEST_F(Round, EveryCardHeldWaitsOncePaysEveryHandAndCountsTheWinAtOnceWithFastCredits) {
     open(with(kNormal, {"Credits=20", "Bet1PerHand=0", "FastCredits=1", "WhichSpeed=2"}));
     nextDeal("Js Jd 2c 5h 9s");
-    key(vkey::Control);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
     holdAll();
     log.clear();
-    key(vkey::Space);
+    key(Qt::Key_Space);
     EXPECT_EQ(log.joined(), "Snd12 pause 120 pause 25 pause 100 Base01");
     for (int h = 0; h < kHandCount; ++h) {
         ASSERT_TRUE(view->handWins[h].has_value());
@@ -393,11 +397,11 @@ TEST_F(Round, EveryCardHeldWaitsOncePaysEveryHandAndCountsTheWinAtOnceWithFastCr
 TEST_F(Round, EscapeEndsTheCountUpWithTheWholeWinCredited) {
     open(with(kNormal, {"Credits=100", "MaximumBet=45"}));
     nextDeal("As Ks Qs Js Ts");
-    key(vkey::B);
+    key(Qt::Key_B);
     holdAll();
     log.clear();
     pause.escapeDown = true;
-    key(vkey::Space);
+    key(Qt::Key_Space);
     EXPECT_EQ(credits(), 55 + 3 * 12000);
     EXPECT_EQ(session->WinMeter, 36000);
     EXPECT_EQ(log.count("Base01"), 1); // one step, then the rest at once
@@ -407,15 +411,15 @@ TEST_F(Round, EscapeEndsTheCountUpWithTheWholeWinCredited) {
 TEST_F(Round, TheLastRoundIsSavedAndReopensAsAFinishedRound) {
     open(with(kNormal, {"Credits=30"}));
     nextDeal("Kc Kd 2c 5h 9s");
-    key(vkey::Control);
-    key(vkey::Control);
-    key(vkey::Space);
-    key(vkey::Z);
-    key(vkey::X);
-    key(vkey::C);
-    key(vkey::V);
-    key(vkey::B);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
+    key(Qt::Key_Z);
+    key(Qt::Key_X);
+    key(Qt::Key_C);
+    key(Qt::Key_V);
+    key(Qt::Key_B);
+    key(Qt::Key_Space);
     EXPECT_EQ(credits(), 30);
     reopen();
     EXPECT_EQ(view->hand(0), "Kc Kd 2c 5h 9s");
@@ -424,7 +428,7 @@ TEST_F(Round, TheLastRoundIsSavedAndReopensAsAFinishedRound) {
     EXPECT_EQ(session->WinMeter, 2);
     EXPECT_EQ(credits(), 30);
     EXPECT_EQ(game->RepeatBet(), 0);
-    key(vkey::Space);
+    key(Qt::Key_Space);
     EXPECT_EQ(game->State(), RoundState::GameOver);
 }
 
@@ -437,11 +441,11 @@ TEST_F(Round, AFinishedRoundIsWrittenAtOnceAndOneCutOffBeforeItsDrawIsVoid) {
     game->SetTrainer(&trainer);
     const ProfileFile file(settingsFilePath());
     nextDeal("Kc Qd 2c 5h 9s");
-    key(vkey::Control);
-    key(vkey::Control);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
     holdAll();
-    key(vkey::Space);
+    key(Qt::Key_Space);
     ASSERT_EQ(game->State(), RoundState::GameOver);
     EXPECT_EQ(file.readString("Menu", "Credits", ""), "98");
     EXPECT_EQ(file.readString("Menu", "RoundsPlayed", ""), "5");
@@ -451,8 +455,8 @@ TEST_F(Round, AFinishedRoundIsWrittenAtOnceAndOneCutOffBeforeItsDrawIsVoid) {
     EXPECT_EQ(trainer.serials, std::vector<std::int64_t>{5});
 
     nextDeal("Ah Ad Ac As 2d");
-    key(vkey::Control);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space);
     EXPECT_EQ(credits(), 97);
     game.reset(); // the program ends with the cards dealt
     EXPECT_EQ(credits(), 98);

@@ -18,22 +18,22 @@ TEST_F(TrainerRound, PerfectPlayStopsOnlyAHoldWorthLessThanTheBest) {
         bool stops;
     } cases[] = {
         // Four kings without the kicker tie holding all five: no mistake.
-        {"tied", {vkey::Z, vkey::X, vkey::C, vkey::V}, false},
+        {"tied", {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V}, false},
         // A king thrown away costs plenty.
-        {"costly", {vkey::Z, vkey::X, vkey::C, 0}, true},
+        {"costly", {Qt::Key_Z, Qt::Key_X, Qt::Key_C, 0}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open({"AutoHold=0", "ShowMistakes=1", "PerfectPlay=1", "Credits=100"});
         nextDeal("Kh Ks Kc Kd 4s", "9h");
-        key(vkey::Control);
-        key(vkey::Space);
+        key(Qt::Key_Control);
+        key(Qt::Key_Space);
         for (const int k : c.holdKeys) {
             if (k != 0) {
                 key(k);
             }
         }
-        key(vkey::Space);
+        key(Qt::Key_Space);
         EXPECT_EQ(view->mistakePanel.has_value(), c.stops);
         EXPECT_EQ(game->State(), c.stops ? RoundState::Dealt : RoundState::GameOver);
         if (!c.stops) {
@@ -62,8 +62,8 @@ TEST_F(TrainerRound, AutoHoldHoldsTheExactBestForTheRoundAsBet) {
         SCOPED_TRACE(c.perfectPlay);
         open({"AutoHold=1", c.perfectPlay});
         nextDeal("5h Td Tc Ad Qd");
-        key(vkey::Control);
-        key(vkey::Space);
+        key(Qt::Key_Control);
+        key(Qt::Key_Space);
         EXPECT_EQ(view->held(), c.held);
     }
 }
@@ -100,14 +100,14 @@ TEST_F(TrainerRound, EveryFinishedRoundIsHandedToTheTrainer) {
 
     // Every hand draws three cards that leave the aces its only pair.
     nextDeal("As Ad Ks Qs Js", "9h 8c 7d 2c 4d 6h 3c 5d 8h");
-    key(vkey::Control);
-    key(vkey::Control);
-    key(vkey::Control);
-    key(vkey::Control);
-    key(vkey::Space); // 4 coins: 2 on hand 0, 1 each on hands 1 and 2
-    key(vkey::Z);
-    key(vkey::X);
-    key(vkey::Space);
+    key(Qt::Key_Control);
+    key(Qt::Key_Control);
+    key(Qt::Key_Control);
+    key(Qt::Key_Control);
+    key(Qt::Key_Space); // 4 coins: 2 on hand 0, 1 each on hands 1 and 2
+    key(Qt::Key_Z);
+    key(Qt::Key_X);
+    key(Qt::Key_Space);
     ASSERT_EQ(trainer.rounds.size(), 1u);
     const RoundRecord& round = trainer.rounds.front();
     EXPECT_EQ(round.dealt, hand("As Ad Ks Qs Js"));
