@@ -109,7 +109,9 @@ pokerSession::~pokerSession() {
         return;
     }
     try {
-        settings_.writeBool(sectionName, lastround::AltPayTable, altPayTable);
+        std::vector<ProfileEntry> entries = customPaysEntries();
+        entries.push_back({std::string(lastround::AltPayTable), altPayTable ? "1" : "0"});
+        settings_.writeSection(sectionName, entries);
     } catch (const ProfileWriteError& error) {
         if (writeErrorHandler_) {
             writeErrorHandler_(error);
@@ -124,13 +126,56 @@ void pokerSession::selectGame(int gameId) {
 }
 
 void pokerSession::applyAltPayTable() {
-    vexley::applyAltPayTable(payTable, gameId_, altPayTable);
+    payTable = payRowInForce(gameId_, altPayTable, customPays);
+}
+
+void pokerSession::chooseNamedTable(bool alt) {
+    customPaysChanged_ = customPaysChanged_ || customPays.has_value();
+    customPays.reset();
+    altPayTable = alt;
+    altPayTableSaved_ = false;
+    applyAltPayTable();
+}
+
+bool pokerSession::chooseCustomPays(const CustomPays& pays) {
+    if (!isValidPayRow(gameId_, pays.row) || !isValidPayName(pays.name)) {
+        return false;
+    }
+    if (const std::optional<bool> named = namedTableWithPays(gameId_, pays.row);
+        named && (pays.name.empty() || pays.name == vexley::payTableName(gameId_, *named))) {
+        chooseNamedTable(*named);
+        return true;
+    }
+    customPays = pays;
+    customPaysChanged_ = true;
+    altPayTableSaved_ = false;
+    applyAltPayTable();
+    return true;
+}
+
+std::string pokerSession::payTableName() const {
+    return payRowName(gameId_, altPayTable, customPays);
+}
+
+// The player's table as the settings file keeps it: written while one is
+// set, and once more (empty) when it was cleared; nothing otherwise, so that
+// a player who never chose one finds no new keys in the file.
+std::vector<ProfileEntry> pokerSession::customPaysEntries() const {
+    if (!customPays && !customPaysChanged_) {
+        return {};
+    }
+    return {
+        {std::string(lastround::CustomPays),
+         customPays ? payFigures(gameId_, customPays->row) : ""},
+        {std::string(lastround::CustomName), customPays ? customPays->name : ""},
+    };
 }
 
 std::int32_t pokerSession::restoreLastRound() {
     std::int32_t totalBet = std::clamp(settings_.readInteger(sectionName, lastround::LastBet, 1),
                                        kMinTotalBet, kMaxTotalBet);
     altPayTable = settings_.readBool(sectionName, lastround::AltPayTable, false);
+    restoreCustomPays();
     for (int i = 0; i < kHandCount; ++i) {
         hands[i].bet = handShareOfBet(totalBet, i);
         if (hands[i].bet > 0) {
@@ -167,27 +212,60 @@ void pokerSession::saveLastRound(std::int32_t totalBet) {
         return;
     }
     // One write: a failed save leaves the round saved before it whole, never
-    // the bet of one round with the cards of another.
-    ProfileSection section = lastRoundSection(totalBet);
-    section.entries.pop_back(); // AltPayTable is written at the end
-    settings_.writeSection(sectionName, section.entries);
+    // the bet of one round with the cards of another. The pay-table choice
+    // is written at the end.
+    settings_.writeSection(sectionName, roundEntries(totalBet));
 }
 
-ProfileSection pokerSession::lastRoundSection(std::int32_t totalBet) const {
-    ProfileSection section{sectionName, {}};
-    std::vector<ProfileEntry>& entries = section.entries;
+std::vector<ProfileEntry> pokerSession::roundEntries(std::int32_t totalBet) const {
+    std::vector<ProfileEntry> entries;
     entries.push_back({std::string(lastround::LastBet), std::to_string(totalBet)});
     for (int i = 0; i < kHandCount; ++i) {
         entries.push_back({lastDrawnKey(i), joinCards(hands[i])});
     }
     entries.push_back({std::string(lastround::LastHeld), joinHeld(held)});
-    entries.push_back({std::string(lastround::AltPayTable), altPayTable ? "1" : "0"});
+    return entries;
+}
+
+ProfileSection pokerSession::lastRoundSection(std::int32_t totalBet) const {
+    ProfileSection section{sectionName, roundEntries(totalBet)};
+    for (ProfileEntry& entry : customPaysEntries()) {
+        section.entries.push_back(std::move(entry));
+    }
+    section.entries.push_back({std::string(lastround::AltPayTable), altPayTable ? "1" : "0"});
     return section;
 }
 
 void pokerSession::saveAltPayTable() {
-    settings_.writeBool(sectionName, lastround::AltPayTable, altPayTable);
+    std::vector<ProfileEntry> entries = customPaysEntries();
+    entries.push_back({std::string(lastround::AltPayTable), altPayTable ? "1" : "0"});
+    settings_.writeSection(sectionName, entries);
+    customPaysChanged_ = false;
     altPayTableSaved_ = true;
+}
+
+void pokerSession::restoreCustomPays() {
+    customPays.reset();
+    payTableProblem.clear();
+    const PayFiguresRead read =
+        readPayFigures(gameId_, settings_.readString(sectionName, lastround::CustomPays, ""));
+    if (!read.row) {
+        if (!read.problem.empty()) {
+            payTableProblem = "Your pay table in [" + sectionName + "] CustomPays is not used (" +
+                              read.problem + "); the " +
+                              std::string(vexley::payTableName(gameId_, altPayTable)) +
+                              " table is played.";
+        }
+        return;
+    }
+    customPays =
+        CustomPays{*read.row, settings_.readString(sectionName, lastround::CustomName, "")};
+    if (!isValidPayName(customPays->name)) {
+        payTableProblem = "The name in [" + sectionName + "] CustomName is not used (at most " +
+                          std::to_string(kMaxCustomNameLength) +
+                          " characters, no control characters); your pay table goes by its pays.";
+        customPays->name.clear();
+    }
 }
 
 std::int32_t pokerSession::evaluateDealtHand() {

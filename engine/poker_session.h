@@ -8,6 +8,7 @@
 //
 // Each game screen creates one when it opens and destroys it when it closes.
 
+#include "engine/custom_pays.h"
 #include "engine/evaluation.h"
 #include "engine/game_catalogue.h"
 #include "engine/hand.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,9 @@ inline constexpr std::string_view LastBet = "LastBet";
 inline constexpr std::string_view AltPayTable = "AltPayTable";
 inline constexpr std::string_view LastDrawn = "LastDrawn"; // followed by 1, 2 or 3
 inline constexpr std::string_view LastHeld = "LastHeld";
+// The player's own pay table (payFigures' form, "" for none) and its name.
+inline constexpr std::string_view CustomPays = "CustomPays";
+inline constexpr std::string_view CustomName = "CustomName";
 } // namespace lastround
 
 // The round shown when no valid last round is saved: the royal flush in
@@ -62,9 +67,11 @@ class pokerSession {
     void selectGame(int gameId);
 
     // Reads the saved last round into the hands, the held flags and
-    // altPayTable, and applies the flag to payTable. Any malformed round
-    // gives the default round. Answers the total bet (1..60). The decks are
-    // not touched.
+    // altPayTable, reads the player's own table (CustomPays, CustomName)
+    // and sets payTable to the row in force. Any malformed round gives the
+    // default round; the player's table is read apart from the round, and a
+    // malformed one is left out with a line in payTableProblem. Answers the
+    // total bet (1..60). The decks are not touched.
     std::int32_t restoreLastRound();
 
     // Writes LastBet, LastDrawn1..3 and LastHeld from the hands and held
@@ -73,21 +80,36 @@ class pokerSession {
     void saveLastRound(std::int32_t totalBet);
 
     // The game's section as a finished round leaves it: LastBet,
-    // LastDrawn1..3, LastHeld and AltPayTable, for a write that puts the
-    // bank beside them.
+    // LastDrawn1..3, LastHeld, the player's table (CustomPays, CustomName,
+    // while one is set or after it was cleared) and AltPayTable, for a write
+    // that puts the bank beside them.
     ProfileSection lastRoundSection(std::int32_t totalBet) const;
 
-    // Writes AltPayTable now, when the player switches the pay table
-    // (throws ProfileWriteError), so that the destructor does not write it
-    // again.
+    // Writes the pay-table choice now, when the player switches the pay
+    // table (throws ProfileWriteError): CustomPays and CustomName when the
+    // player's table was chosen or cleared since the restore, then
+    // AltPayTable; the destructor then does not write them again.
     void saveAltPayTable();
+
+    // The player chooses one of the game's two named tables: the flag is
+    // set, the player's own table cleared and payTable follows.
+    void chooseNamedTable(bool alt);
+    // The player chooses a table of their own (a valid row of the game, a
+    // valid name, see custom_pays.h; otherwise nothing changes and the
+    // answer is false). Pays equal to one of the game's named tables, with
+    // no name or that table's name, choose that named table instead.
+    bool chooseCustomPays(const CustomPays& pays);
+
+    // The name of the pay row in force: the player's name for their table
+    // (or its figures), else the named table's ("9/6").
+    std::string payTableName() const;
 
     void setWriteErrorHandler(WriteErrorHandler handler) {
         writeErrorHandler_ = std::move(handler);
     }
 
-    // Sets payTable to the game's row with the alternative table as the flag
-    // says.
+    // Sets payTable to the row in force: the player's own table when one is
+    // set, else the game's row with the alternative table as the flag says.
     void applyAltPayTable();
 
     // Evaluates hand 0 right after the deal and keeps its analysis in
@@ -106,12 +128,21 @@ class pokerSession {
     Hands hands{};
     HeldFlags held;
     bool altPayTable = false;
+    std::optional<CustomPays> customPays; // the player's own table, in force when set
+    // Why the stored CustomPays or CustomName was not taken, one line for
+    // the player ("" when both were fine); set by restoreLastRound.
+    std::string payTableProblem;
     HandInfoType dealtAnalysis{};
 
   private:
+    void restoreCustomPays();
+    std::vector<ProfileEntry> roundEntries(std::int32_t totalBet) const;
+    std::vector<ProfileEntry> customPaysEntries() const;
+
     Profile& settings_;
     int gameId_ = 0;
     bool altPayTableSaved_ = false;
+    bool customPaysChanged_ = false; // chosen or cleared since the restore, not yet written
     WriteErrorHandler writeErrorHandler_;
 };
 

@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writer.hands = record.hands;
         writer.held = record.held;
         writer.altPayTable = record.altPayTable;
+        writer.customPays = record.customPays;
         writer.saveLastRound(totalBet);
     }
     vexley::pokerSession again(saved);
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(again.held == record.held, "the saved holds come back");
     check(again.altPayTable == record.altPayTable, "the saved pay table comes back");
+    check(again.customPays == record.customPays, "the player's own pay table comes back");
     check(again.payTable == record.payTable, "the pay row follows the pay table");
     again.saveAltPayTable();
     return 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -184,6 +185,138 @@ TEST_F(PokerSessionTest, ClosingWithoutABetWritesOnlyAltPayTable) {
         session.saveLastRound(0);
     }
     EXPECT_EQ(stored(), "[DrawPoker]\nLastBet=7\nAltPayTable=0\n");
+}
+
+// ---- the player's own pay table
+
+constexpr PayTable kJacks96 = {0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
+constexpr PayTable kFullPayDeuces = {0, 1, 2, 2, 3, 5, 9, 15, 25, 200, 250};
+
+struct CustomPaysCase {
+    const char* name;
+    std::string section;                // lines of [DrawPoker] besides the saved round
+    std::optional<CustomPays> expected; // in force after the restore, or the named table
+    bool reported;                      // a line for the player
+    bool alt = false;
+};
+
+TEST_F(PokerSessionTest, StoredCustomTableIsReadLenientlyAndAFaultyOneFallsBackAlone) {
+    const std::string maxName(kMaxCustomNameLength, 'n');
+    const PayTable edges = {0, 0, 2, 3, 4, 6, 9, 25, 50, kMaxCustomPay};
+    const std::vector<CustomPaysCase> cases = {
+        {"none", "", std::nullopt, false},
+        {"empty", "CustomPays=\nCustomName=Gone\n", std::nullopt, false},
+        {"named", "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=Downtown\n",
+         CustomPays{kJacks96, "Downtown"}, false},
+        {"no name", "CustomPays=0,1,2,3,4,6,9,25,50,250\n", CustomPays{kJacks96, ""}, false},
+        {"blanks, hex and stray commas", "CustomPays=,0, $1 ,0x2,,3,4,6,9,25,50,250,\n",
+         CustomPays{kJacks96, ""}, false},
+        {"pays at the edges", "CustomPays=0,0,2,3,4,6,9,25,50,100000\nCustomName=" + maxName + "\n",
+         CustomPays{edges, maxName}, false},
+        {"pay over the largest", "CustomPays=0,1,2,3,4,6,9,25,50,100001\nAltPayTable=1\n",
+         std::nullopt, true, true},
+        {"negative pay", "CustomPays=0,1,2,3,-4,6,9,25,50,250\n", std::nullopt, true},
+        {"no win pays", "CustomPays=1,1,2,3,4,6,9,25,50,250\n", std::nullopt, true},
+        {"one pay short", "CustomPays=0,1,2,3,4,6,9,25,50\nAltPayTable=1\n", std::nullopt, true,
+         true},
+        {"one pay over", "CustomPays=0,1,2,3,4,6,9,25,50,250,0\n", std::nullopt, true},
+        {"not a number", "CustomPays=0,1,2,3,4,six,9,25,50,250\n", std::nullopt, true},
+        {"beyond 32 bits", "CustomPays=0,1,2,3,4,6,9,25,50,99999999999\n", std::nullopt, true},
+        {"name too long keeps the pays",
+         "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=" + maxName + "x\n",
+         CustomPays{kJacks96, ""}, true},
+        {"name with a control character keeps the pays",
+         "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=a\x01b\n", CustomPays{kJacks96, ""}, true},
+    };
+    for (const CustomPaysCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        store("[DrawPoker]\nLastBet=15\n" + kKings + "LastHeld=1,1,0,0,0\n" + c.section);
+        ProfileFile settings(file());
+        pokerSession session(settings);
+        session.selectGame(game::JacksOrBetter);
+        EXPECT_EQ(session.restoreLastRound(), 15); // nothing else is lost
+        EXPECT_EQ(session.hands[0].cards(), kKingsCards[0]);
+        EXPECT_EQ(session.altPayTable, c.alt);
+        EXPECT_EQ(session.customPays, c.expected);
+        EXPECT_EQ(session.payTable,
+                  c.expected ? c.expected->row : payTableFor(game::JacksOrBetter, c.alt));
+        EXPECT_EQ(!session.payTableProblem.empty(), c.reported) << session.payTableProblem;
+        EXPECT_EQ(session.payTableProblem.find('\n'), std::string::npos);
+        session.saveAltPayTable();
+    }
+}
+
+TEST_F(PokerSessionTest, CustomTableKeepsThroughAFaultyLastRound) {
+    store("[DeucesPoker]\nLastDrawn1=1,2,3\nCustomPays=0,1,2,2,3,5,9,15,25,200,250\n"
+          "CustomName=Full Pay\n");
+    ProfileFile settings(file());
+    pokerSession session(settings);
+    session.selectGame(game::DeucesWild);
+    EXPECT_EQ(session.restoreLastRound(), kDefaultRoundTotalBet);
+    EXPECT_EQ(session.payTable, kFullPayDeuces);
+    EXPECT_EQ(session.payTableName(), "Full Pay");
+}
+
+TEST_F(PokerSessionTest, ChosenTablesComeBackAndANamedChoiceClearsTheCustomOne) {
+    ProfileFile settings(file());
+    const CustomPays chosen{kFullPayDeuces, "Dwntwn, \"full\" = 100.76%"};
+    {
+        pokerSession session(settings);
+        session.selectGame(game::DeucesWild);
+        session.restoreLastRound();
+        ASSERT_TRUE(session.chooseCustomPays(chosen));
+        EXPECT_EQ(session.payTable, kFullPayDeuces);
+        session.saveLastRound(kDefaultRoundTotalBet); // a valid round keeps the flag
+    } // the table is written at close
+    EXPECT_NE(stored().find("CustomPays=0,1,2,2,3,5,9,15,25,200,250\n"), std::string::npos);
+    {
+        pokerSession session(settings);
+        session.selectGame(game::DeucesWild);
+        session.restoreLastRound();
+        EXPECT_EQ(session.customPays, chosen);
+        EXPECT_EQ(session.payTableName(), chosen.name);
+        session.chooseNamedTable(true);
+        EXPECT_EQ(session.payTable, payTableFor(game::DeucesWild, true));
+        session.saveAltPayTable();
+    }
+    EXPECT_NE(stored().find("CustomPays=\nCustomName=\nAltPayTable=1\n"), std::string::npos);
+    pokerSession again(settings);
+    again.selectGame(game::DeucesWild);
+    again.restoreLastRound();
+    EXPECT_FALSE(again.customPays);
+    EXPECT_TRUE(again.altPayTable);
+    EXPECT_EQ(again.payTableName(), "4/3");
+    EXPECT_TRUE(again.payTableProblem.empty());
+}
+
+TEST_F(PokerSessionTest, ChoosingACustomTableChecksItAndKnowsTheNamedTables) {
+    ProfileFile settings(file());
+    pokerSession session(settings);
+    session.selectGame(game::JacksOrBetter);
+    session.restoreLastRound();
+
+    PayTable pays = kJacks96;
+    pays[category::RoyalFlush] = kMaxCustomPay + 1;
+    EXPECT_FALSE(session.chooseCustomPays({pays, ""}));
+    pays = kJacks96;
+    pays[10] = 5; // beyond the game's categories
+    EXPECT_FALSE(session.chooseCustomPays({pays, ""}));
+    EXPECT_FALSE(session.chooseCustomPays({kJacks96, "tab\tname"}));
+    EXPECT_FALSE(session.customPays);
+    EXPECT_EQ(session.payTable, payTableFor(game::JacksOrBetter, false));
+
+    // The 9/6 figures without a name of their own are the 9/6 table.
+    EXPECT_TRUE(session.chooseCustomPays({kJacks96, ""}));
+    EXPECT_FALSE(session.customPays);
+    EXPECT_TRUE(session.altPayTable);
+    EXPECT_EQ(session.payTableName(), "9/6");
+    // With a name of their own they stay the player's table.
+    EXPECT_TRUE(session.chooseCustomPays({kJacks96, "Downtown"}));
+    EXPECT_EQ(session.payTableName(), "Downtown");
+    pays = kJacks96;
+    pays[category::FullHouse] = 7;
+    EXPECT_TRUE(session.chooseCustomPays({pays, ""}));
+    EXPECT_EQ(session.payTableName(), "0,1,2,3,4,6,7,25,50,250");
 }
 
 // Settings in memory whose n-th single write fails (as a disk that fills up
