@@ -1,6 +1,7 @@
-// The saved last round (LastBet, LastDrawn1..3, LastHeld, AltPayTable) of a
-// game's section, whatever it holds: the restored round is always one the
-// game can show and play, and saving and restoring it again gives it back.
+// The saved last round (LastBet, LastDrawn1..3, LastHeld, AltPayTable) and
+// the player's own pay table (CustomPays, CustomName) of a game's section,
+// whatever it holds: the restored round is always one the game can show and
+// play, and saving and restoring it again gives it back.
 
 #include "engine/poker_session.h"
 #include "fuzz/ini_profile.h"
