@@ -31,8 +31,26 @@ std::string gameName(int gameId) {
                                  : "game " + std::to_string(gameId);
 }
 
-std::string payTableText(int gameId, bool alt) {
-    return isValidGameId(gameId) ? std::string(payTableName(gameId, alt)) : std::string();
+// The name of the round's pay row: the named table's, the player's name for
+// their own table, or its figures.
+std::string payTableText(const RoundRecord& round) {
+    return isValidGameId(round.gameId) ? round.payTableName() : std::string();
+}
+
+// A field as CSV writes it: in double quotes, its quotes doubled, when it
+// holds a comma, a quote or a line break.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + '"';
 }
 
 } // namespace
@@ -43,8 +61,9 @@ std::string roundCsvHeader() {
 }
 
 std::string roundCsvLine(const RoundRecord& round) {
-    // No field holds a comma or a quote: names come from the game's own
-    // tables and everything else is numbers and card text.
+    // Only the pay table's name can hold a comma or a quote (the player's
+    // own name, or the figures of an unnamed table); every other field is a
+    // name from the game's own tables, a number or card text.
     std::string line = std::to_string(round.id);
     const auto add = [&line](const std::string& field) {
         line += ',';
@@ -55,7 +74,7 @@ std::string roundCsvLine(const RoundRecord& round) {
             .toStdString());
     add(std::to_string(round.session));
     add(gameName(round.gameId));
-    add(payTableText(round.gameId, round.altPayTable));
+    add(csvField(payTableText(round)));
     for (const int bet : round.bets) {
         add(std::to_string(bet));
     }

@@ -13,7 +13,9 @@ namespace vexley {
 std::string roundCsvHeader();
 
 // One round: its number, the time it was played (UTC, ISO 8601), the
-// session, the game and pay table, the bets, the credit value in dollars, the
+// session, the game and the name of its pay row (the named table's, the
+// player's name for their own table or its pays; quoted when it holds a
+// comma or a quote), the bets, the credit value in dollars, the
 // dealt cards, the held, advised and best holds as five 0/1 digits in dealt
 // order, the expected wins of the player's and the best hold, their
 // difference, the variance, each hand's final cards (empty when it sat out)

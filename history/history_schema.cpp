@@ -42,9 +42,19 @@ constexpr std::array kVersion1{
     R"(INSERT INTO schema_version (version) VALUES (0))",
 };
 
+// Version 2: the pay row of each round. A round played with one of the
+// game's two named tables keeps empty pays (alt_pay_table names the table),
+// as every round of a version 1 file was; one played with the player's own
+// table keeps its pays ("0,1,2,...", one per category) and its name.
+constexpr std::array kVersion2{
+    R"(ALTER TABLE rounds ADD COLUMN pays TEXT NOT NULL DEFAULT '')",
+    R"(ALTER TABLE rounds ADD COLUMN pay_name TEXT NOT NULL DEFAULT '')",
+};
+
 // Indexed by the version each step reaches, less one.
 constexpr std::array<std::span<const char* const>, kCurrentVersion> kSteps{
     std::span<const char* const>(kVersion1),
+    std::span<const char* const>(kVersion2),
 };
 
 bool run(QSqlDatabase& db, const QString& statement, QString& error) {

@@ -10,7 +10,7 @@
 
 namespace vexley::history_schema {
 
-inline constexpr int kCurrentVersion = 1;
+inline constexpr int kCurrentVersion = 2;
 
 // The version of the file (0 for a new, empty one), or -1 with `error` set
 // when it cannot be read.

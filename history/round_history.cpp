@@ -65,7 +65,30 @@ bool isPlayable(int gameId, const RoundBets& bets) {
 // The columns of a whole round, in the order rounds() reads them.
 constexpr const char* kRoundColumns =
     "id, played_at, session, game, alt_pay_table, bet1, bet2, bet3, credit_cents, dealt, held, "
-    "advised, best, own_ev, best_ev, variance, final1, final2, final3, win";
+    "advised, best, own_ev, best_ev, variance, final1, final2, final3, win, pays, pay_name";
+
+// The player's own table of a round of a valid game from its pays and name
+// columns: none for empty pays (a named table); false when they are no table
+// of the game.
+bool readCustomPays(int gameId, const QString& pays, const QString& name,
+                    std::optional<CustomPays>& custom) {
+    custom.reset();
+    if (pays.isEmpty()) {
+        return true;
+    }
+    const PayFiguresRead read = readPayFigures(gameId, pays.toStdString());
+    if (!read.row || !isValidPayName(name.toStdString())) {
+        return false;
+    }
+    custom = CustomPays{*read.row, name.toStdString()};
+    return true;
+}
+
+// Empty, never null: the columns are NOT NULL.
+QString customPaysText(int gameId, const std::optional<CustomPays>& custom) {
+    return custom ? QString::fromStdString(payFigures(gameId, custom->row))
+                  : QString(QLatin1String(""));
+}
 
 std::optional<RoundRecord> roundFrom(const QSqlQuery& query) {
     RoundRecord r;
@@ -99,6 +122,10 @@ std::optional<RoundRecord> roundFrom(const QSqlQuery& query) {
         r.finals[static_cast<std::size_t>(h)] = final.value_or(r.dealt);
     }
     r.win = query.value(19).toLongLong();
+    if (!readCustomPays(r.gameId, query.value(20).toString(), query.value(21).toString(),
+                        r.customPays)) {
+        return std::nullopt;
+    }
     return r;
 }
 
@@ -278,8 +305,9 @@ QSqlError RoundHistory::insertRound(RoundRecord& round) {
     QSqlQuery insert(db_);
     insert.prepare(QStringLiteral("INSERT INTO rounds (played_at, session, game, alt_pay_table, "
                                   "bet1, bet2, bet3, credit_cents, dealt, held, advised, best, "
-                                  "own_ev, best_ev, variance, final1, final2, final3, win) VALUES "
-                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                  "own_ev, best_ev, variance, final1, final2, final3, win, pays, "
+                                  "pay_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(qint64{round.playedAtMs});
     insert.addBindValue(qint64{round.session});
     insert.addBindValue(round.gameId);
@@ -301,6 +329,9 @@ QSqlError RoundHistory::insertRound(RoundRecord& round) {
                                 : QString(QLatin1String("")));
     }
     insert.addBindValue(qint64{round.win});
+    insert.addBindValue(customPaysText(round.gameId, round.customPays));
+    insert.addBindValue(round.customPays ? QString::fromStdString(round.customPays->name)
+                                         : QString(QLatin1String("")));
     QSqlError error;
     const std::int64_t id = insert.exec() ? insert.lastInsertId().toLongLong() : 0;
     error = insert.lastError();
@@ -444,14 +475,27 @@ Ledger RoundHistory::ledger(std::int64_t currentSession) const {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, session, game, bet1 + bet2 + bet3, win, own_ev, "
-                                   "best_ev, variance FROM rounds ORDER BY id"))) {
+                                   "best_ev, variance, alt_pay_table, pays, pay_name FROM rounds "
+                                   "ORDER BY id"))) {
         return ledger;
     }
     while (query.next()) {
-        ledger.add(RoundFigures{query.value(0).toLongLong(), query.value(1).toLongLong(),
-                                query.value(2).toInt(), query.value(3).toLongLong(),
-                                query.value(4).toLongLong(), query.value(5).toDouble(),
-                                query.value(6).toDouble(), query.value(7).toDouble()});
+        const RoundFigures figures{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                                   query.value(2).toInt(),      query.value(3).toLongLong(),
+                                   query.value(4).toLongLong(), query.value(5).toDouble(),
+                                   query.value(6).toDouble(),   query.value(7).toDouble()};
+        // A round of a game id the game does not know, or with pays that are
+        // no table of its game, counts without a table.
+        PlayedTable table;
+        std::optional<CustomPays> custom;
+        if (isValidGameId(figures.gameId) &&
+            readCustomPays(figures.gameId, query.value(9).toString(), query.value(10).toString(),
+                           custom)) {
+            const bool alt = query.value(8).toInt() != 0;
+            table.name = payRowName(figures.gameId, alt, custom);
+            table.pays = customPaysText(figures.gameId, custom).toStdString();
+        }
+        ledger.add(figures, table);
     }
     return ledger;
 }
@@ -464,8 +508,8 @@ std::vector<DrillCard> RoundHistory::drillCards() const {
     QSqlQuery query(db_);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT r.id, r.game, r.alt_pay_table, r.bet1, r.bet2, r.bet3, "
-                                   "r.dealt, d.right_in_a_row FROM drill d JOIN rounds r ON "
-                                   "r.id = d.round_id ORDER BY r.id"))) {
+                                   "r.dealt, d.right_in_a_row, r.pays, r.pay_name FROM drill d "
+                                   "JOIN rounds r ON r.id = d.round_id ORDER BY r.id"))) {
         return cards;
     }
     while (query.next()) {
@@ -478,7 +522,9 @@ std::vector<DrillCard> RoundHistory::drillCards() const {
         }
         const auto dealt = cardsFrom(query.value(6).toString());
         card.rightInARow = query.value(7).toInt();
-        if (dealt && isPlayable(card.gameId, card.bets)) {
+        if (dealt && isPlayable(card.gameId, card.bets) &&
+            readCustomPays(card.gameId, query.value(8).toString(), query.value(9).toString(),
+                           card.customPays)) {
             card.dealt = *dealt;
             cards.push_back(card);
         }

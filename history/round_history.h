@@ -89,7 +89,7 @@ class RoundHistory {
     std::int64_t drillCardCount() const;
     bool saveDrillAnswer(const DrillAnswer& answer);
 
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
   private:
     bool openFile();

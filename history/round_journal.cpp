@@ -1,5 +1,7 @@
 #include "history/round_journal.h"
 
+#include "engine/game_catalogue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,9 @@ namespace {
 // A journal holds the rounds of one lock at most; a file beyond this is not
 // the game's and is not read.
 constexpr qint64 kLargestJournal = 64 * 1024 * 1024;
+
+// Marks the player's own pay table after a round's figures.
+constexpr std::string_view kCustomPaysMark = "custom";
 
 std::string number(double value) {
     char text[32];
@@ -58,6 +63,12 @@ std::string journalLine(const JournalRound& entry) {
         putCards(out, final);
     }
     out << ' ' << r.win;
+    // The player's own table, when the round was played with one: its pays,
+    // then its name to the end of the line (a name has no line breaks).
+    if (r.customPays) {
+        out << ' ' << kCustomPaysMark << ' ' << payFigures(r.gameId, r.customPays->row) << ' '
+            << r.customPays->name;
+    }
     return out.str();
 }
 
@@ -75,11 +86,28 @@ std::optional<JournalRound> parseJournalLine(std::string_view line) {
         read = read && getCards(in, final);
     }
     read = read && static_cast<bool>(in >> r.win);
-    std::string rest;
-    if (!read || (in >> rest) || (alt != 0 && alt != 1)) {
+    if (!read || (alt != 0 && alt != 1)) {
         return std::nullopt;
     }
     r.altPayTable = alt == 1;
+    std::string mark;
+    if (!(in >> mark)) {
+        return entry; // a named table
+    }
+    std::string pays;
+    if (mark != kCustomPaysMark || !isValidGameId(r.gameId) || !(in >> pays)) {
+        return std::nullopt;
+    }
+    std::string name;
+    std::getline(in, name);
+    if (!name.empty() && name.front() == ' ') {
+        name.erase(0, 1);
+    }
+    const PayFiguresRead figures = readPayFigures(r.gameId, pays);
+    if (!figures.row || !isValidPayName(name)) {
+        return std::nullopt;
+    }
+    r.customPays = CustomPays{*figures.row, name};
     return entry;
 }
 

@@ -10,6 +10,11 @@ RoundFigures RoundFigures::of(const RoundRecord& record) {
                         record.win, record.ownExpected, record.bestExpected, record.variance};
 }
 
+PlayedTable PlayedTable::of(const RoundRecord& record) {
+    return PlayedTable{record.payTableName(),
+                       record.customPays ? payFigures(record.gameId, record.customPays->row) : ""};
+}
+
 void LedgerTotals::add(const RoundFigures& round) {
     ++rounds;
     bet += round.bet;
@@ -19,10 +24,20 @@ void LedgerTotals::add(const RoundFigures& round) {
     variance += round.variance;
 }
 
-void LedgerScope::add(const RoundFigures& round) {
+void LedgerScope::add(const RoundFigures& round, const PlayedTable& table) {
     total.add(round);
     if (isValidGameId(round.gameId)) {
         perGame[static_cast<std::size_t>(round.gameId)].add(round);
+    }
+    if (isValidGameId(round.gameId) && !table.name.empty()) {
+        const auto same = [&](const TableTotals& t) {
+            return t.gameId == round.gameId && t.table == table;
+        };
+        auto found = std::find_if(perTable.begin(), perTable.end(), same);
+        if (found == perTable.end()) {
+            found = perTable.insert(perTable.end(), TableTotals{round.gameId, table, {}});
+        }
+        found->totals.add(round);
     }
     chart.push_back(BankPoint{static_cast<double>(total.won - total.bet),
                               total.ownExpected - static_cast<double>(total.bet),
@@ -46,10 +61,10 @@ void LedgerScope::add(const RoundFigures& round) {
     }
 }
 
-void Ledger::add(const RoundFigures& round) {
-    allTime_.add(round);
+void Ledger::add(const RoundFigures& round, const PlayedTable& table) {
+    allTime_.add(round, table);
     if (round.session == currentSession_) {
-        session_.add(round);
+        session_.add(round, table);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vexley {
@@ -28,6 +29,17 @@ struct RoundFigures {
     double variance = 0;
 
     static RoundFigures of(const RoundRecord& record);
+};
+
+// The pay table a round was played under, as the ledger tells tables apart:
+// a named table by its name, a table of the player's own by its name and its
+// pays together.
+struct PlayedTable {
+    std::string name; // "9/6", the player's name for their table or its figures
+    std::string pays; // the figures of the player's own table, "" for a named table
+
+    static PlayedTable of(const RoundRecord& record);
+    friend bool operator==(const PlayedTable&, const PlayedTable&) = default;
 };
 
 struct LedgerTotals {
@@ -63,14 +75,24 @@ struct Mistake {
 
 inline constexpr std::size_t kShownMistakes = 10;
 
+// The rounds of one game played under one pay table.
+struct TableTotals {
+    int gameId = 0;
+    PlayedTable table;
+    LedgerTotals totals;
+};
+
 // The figures of one span of rounds.
 struct LedgerScope {
     LedgerTotals total;
     std::array<LedgerTotals, kGameCount> perGame{};
+    // Per game and pay table, in the order of each one's first round; only
+    // rounds added with their table count here.
+    std::vector<TableTotals> perTable;
     std::vector<BankPoint> chart;
     std::vector<Mistake> topMistakes; // most expensive first, at most kShownMistakes
 
-    void add(const RoundFigures& round);
+    void add(const RoundFigures& round, const PlayedTable& table = {});
 };
 
 class Ledger {
@@ -78,8 +100,9 @@ class Ledger {
     // `currentSession` marks the rounds of this program run.
     explicit Ledger(std::int64_t currentSession) : currentSession_(currentSession) {}
 
-    // Rounds are added oldest first.
-    void add(const RoundFigures& round);
+    // Rounds are added oldest first, with the table they were played under
+    // (an empty name leaves the round out of the per-table figures).
+    void add(const RoundFigures& round, const PlayedTable& table = {});
     void reserve(std::size_t rounds) { allTime_.chart.reserve(rounds); }
 
     const LedgerScope& thisSession() const { return session_; }

@@ -5,7 +5,8 @@
 namespace vexley {
 
 DrillCard DrillCard::of(const RoundRecord& record) {
-    return DrillCard{record.id, record.gameId, record.altPayTable, record.bets, record.dealt, 0};
+    return DrillCard{record.id, record.gameId,    record.altPayTable, record.bets, record.dealt,
+                     0,         record.customPays};
 }
 
 MistakeDrill::MistakeDrill(std::vector<DrillCard> cards, const ExactAnalyzer* analyzer)
@@ -15,8 +16,8 @@ DrillAnswer MistakeDrill::answer(unsigned heldMask) {
     assert(!cards_.empty());
     DrillCard card = cards_.front();
     cards_.pop_front();
-    const RoundValuation value(gameRules(card.gameId), card.dealt,
-                               payTableFor(card.gameId, card.altPayTable), card.bets, analyzer_);
+    const RoundValuation value(gameRules(card.gameId), card.dealt, card.payRow(), card.bets,
+                               analyzer_);
     DrillAnswer result;
     result.heldMask = heldMask;
     result.bestMask = value.bestHold();

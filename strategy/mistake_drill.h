@@ -22,6 +22,10 @@ struct DrillCard {
     RoundBets bets{}; // valued as the round was bet (a drill round itself bets nothing)
     std::array<Card, kHandSize> dealt{};
     int rightInARow = 0;
+    std::optional<CustomPays> customPays; // the player's table the round was played with
+
+    // The pay row its round was played with.
+    PayTable payRow() const { return payRowInForce(gameId, altPayTable, customPays); }
 
     // A recorded round whose hold was a mistake.
     static DrillCard of(const RoundRecord& record);

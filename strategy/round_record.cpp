@@ -3,8 +3,7 @@
 namespace vexley {
 
 void valueRound(RoundRecord& record, const ExactAnalyzer* analyzer) {
-    applyValuation(record, RoundValuation(gameRules(record.gameId), record.dealt,
-                                          payTableFor(record.gameId, record.altPayTable),
+    applyValuation(record, RoundValuation(gameRules(record.gameId), record.dealt, record.payRow(),
                                           record.bets, analyzer));
 }
 

@@ -5,10 +5,13 @@
 // worth, and how the round ended.
 
 #include "engine/card.h"
+#include "engine/custom_pays.h"
 #include "strategy/round_value.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace vexley {
 
@@ -29,6 +32,13 @@ struct RoundRecord {
     double variance = 0;      // of the round's win with the player's hold, credits^2
     std::array<std::array<Card, kHandSize>, kRoundHands> finals{}; // each hand's final cards
     std::int64_t win = 0;                                          // credits the round won
+    // The player's own pay table when the round was played with one; the
+    // named table of altPayTable otherwise.
+    std::optional<CustomPays> customPays;
+
+    // The pay row the round was played with, and its name.
+    PayTable payRow() const { return payRowInForce(gameId, altPayTable, customPays); }
+    std::string payTableName() const { return payRowName(gameId, altPayTable, customPays); }
 
     std::int64_t totalBet() const { return bets[0] + bets[1] + bets[2]; }
     bool handActive(int hand) const { return bets[static_cast<std::size_t>(hand)] > 0; }

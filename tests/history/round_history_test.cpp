@@ -3,12 +3,16 @@
 // aside with the next round still stored, and the read-only access of the
 // study tool.
 
+#include "engine/card_text.h"
 #include "history/round_history.h"
+#include "history/round_journal.h"
 #include "history/sample_rounds.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -135,6 +139,172 @@ TEST_F(RoundHistoryTest, LedgerReadBackMatchesTheRoundsPlayed) {
         EXPECT_EQ(got->chart.size(), want->chart.size());
     }
     EXPECT_EQ(ledger.thisSession().total.rounds, 10);
+}
+
+// The tables of a history written before rounds kept their pay row.
+constexpr const char* kVersion1Tables[] = {
+    "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+    "CREATE TABLE rounds (id INTEGER PRIMARY KEY, played_at INTEGER NOT NULL, session INTEGER "
+    "NOT NULL, game INTEGER NOT NULL, alt_pay_table INTEGER NOT NULL, bet1 INTEGER NOT NULL, "
+    "bet2 INTEGER NOT NULL, bet3 INTEGER NOT NULL, credit_cents INTEGER NOT NULL, dealt TEXT NOT "
+    "NULL, held INTEGER NOT NULL, advised INTEGER NOT NULL, best INTEGER NOT NULL, own_ev REAL "
+    "NOT NULL, best_ev REAL NOT NULL, variance REAL NOT NULL, final1 TEXT NOT NULL, final2 TEXT "
+    "NOT NULL, final3 TEXT NOT NULL, win INTEGER NOT NULL)",
+    "CREATE INDEX rounds_by_session ON rounds (session)",
+    "CREATE TABLE drill (round_id INTEGER PRIMARY KEY REFERENCES rounds (id), right_in_a_row "
+    "INTEGER NOT NULL DEFAULT 0)",
+    "INSERT INTO schema_version (version) VALUES (1)",
+};
+
+void writeVersion1History(const QString& path, const std::vector<RoundRecord>& rounds) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "version1");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        for (const char* statement : kVersion1Tables) {
+            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(statement)));
+        }
+        for (const RoundRecord& r : rounds) {
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral(
+                "INSERT INTO rounds VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?)"));
+            for (const QVariant& value : std::initializer_list<QVariant>{
+                     qint64{r.id}, qint64{r.playedAtMs}, qint64{r.session}, r.gameId,
+                     r.altPayTable ? 1 : 0, r.bets[0], r.bets[1], r.bets[2], r.creditCents,
+                     QString::fromStdString(handText(r.dealt)), r.heldMask, r.advisedMask,
+                     r.bestMask, r.ownExpected, r.bestExpected, r.variance}) {
+                insert.addBindValue(value);
+            }
+            for (int h = 0; h < kRoundHands; ++h) {
+                insert.addBindValue(r.handActive(h) ? QString::fromStdString(handText(r.finals[h]))
+                                                    : QStringLiteral(""));
+            }
+            insert.addBindValue(qint64{r.win});
+            ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+            if (r.isMistake()) {
+                QSqlQuery drill(db);
+                drill.prepare(QStringLiteral("INSERT INTO drill (round_id) VALUES (?)"));
+                drill.addBindValue(qint64{r.id});
+                ASSERT_TRUE(drill.exec());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version1");
+}
+
+TEST_F(RoundHistoryTest, AFileOfThePreviousSchemaKeepsEveryRoundAndThenTakesPayRows) {
+    std::vector<RoundRecord> old = samples(12);
+    std::int64_t id = 0;
+    std::size_t mistakes = 0;
+    for (RoundRecord& round : old) {
+        round.id = ++id;
+        mistakes += round.isMistake() ? 1 : 0;
+    }
+    writeVersion1History(path(), old);
+    {
+        // The study tool reads but never upgrades a file.
+        const RoundHistory reader(path(), RoundHistory::Access::ReadOnly);
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.problem().contains(QStringLiteral("older version")));
+    }
+
+    RoundHistory history(path());
+    ASSERT_TRUE(history.isOpen()) << history.problem().toStdString();
+    EXPECT_TRUE(asideFiles().isEmpty());
+    const std::vector<RoundRecord> upgraded = history.rounds();
+    ASSERT_EQ(upgraded.size(), old.size());
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(upgraded[i].id, old[i].id);
+        expectSameRound(upgraded[i], old[i]);
+        EXPECT_FALSE(upgraded[i].customPays); // played with a named table
+        EXPECT_EQ(upgraded[i].payRow(), payTableFor(old[i].gameId, old[i].altPayTable));
+    }
+    EXPECT_EQ(history.drillCards().size(), mistakes);
+    EXPECT_EQ(history.ledger(0).allTime().total.rounds, 12);
+
+    RoundRecord custom = samples(1, 9).front();
+    custom.customPays = CustomPays{payTableFor(custom.gameId, true), "House"};
+    ASSERT_TRUE(history.record(custom));
+    const RoundHistory reader(path(), RoundHistory::Access::ReadOnly);
+    ASSERT_TRUE(reader.isOpen()) << reader.problem().toStdString();
+    EXPECT_EQ(reader.roundCount(), 13);
+    EXPECT_EQ(reader.round(custom.id)->customPays, custom.customPays);
+}
+
+TEST_F(RoundHistoryTest, EachRoundKeepsThePayRowItWasPlayedWith) {
+    std::vector<RoundRecord> played = samples(6);
+    const CustomPays downtown{{0, 1, 2, 3, 4, 6, 9, 25, 50, 250}, "Downtown, \"9/6\""};
+    for (RoundRecord& round : played) {
+        round.gameId = game::JacksOrBetter;
+        round.altPayTable = false;
+        // A dealt royal thrown away: every round a mistake, so a drill card.
+        round.dealt = *parseHand(std::string_view("As Ks Qs Js Ts")).value;
+        round.heldMask = 0;
+        round.advisedMask = 0;
+        valueRound(round, &analyzer());
+        ASSERT_TRUE(round.isMistake());
+    }
+    played[1].customPays = downtown;
+    played[2].customPays = CustomPays{{0, 1, 2, 3, 4, 5, 7, 25, 50, 250}, ""};
+    played[3].customPays = downtown;
+    RoundHistory history(path());
+    for (RoundRecord& round : played) {
+        ASSERT_TRUE(history.record(round));
+    }
+
+    const std::vector<RoundRecord> stored = history.rounds();
+    ASSERT_EQ(stored.size(), played.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].customPays, played[i].customPays) << i;
+    }
+    EXPECT_EQ(stored[0].payTableName(), "8/5");
+    EXPECT_EQ(stored[1].payTableName(), downtown.name);
+    EXPECT_EQ(stored[2].payTableName(), "0,1,2,3,4,5,7,25,50,250");
+    const std::vector<DrillCard> cards = history.drillCards();
+    ASSERT_EQ(cards.size(), played.size());
+    EXPECT_EQ(cards[1].customPays, downtown);
+    EXPECT_EQ(cards[1].payRow(), downtown.row);
+
+    // The ledger per game and table: 8/5 (three rounds), Downtown (two),
+    // the unnamed table (one).
+    const Ledger ledger = history.ledger(0);
+    const std::vector<TableTotals>& tables = ledger.allTime().perTable;
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[0].table.name, "8/5");
+    EXPECT_EQ(tables[0].table.pays, "");
+    EXPECT_EQ(tables[0].totals.rounds, 3);
+    EXPECT_EQ(tables[1].table.name, downtown.name);
+    EXPECT_EQ(tables[1].table.pays, "0,1,2,3,4,6,9,25,50,250");
+    EXPECT_EQ(tables[1].totals.rounds, 2);
+    EXPECT_EQ(tables[2].totals.rounds, 1);
+}
+
+TEST(RoundJournalTest, ALineKeepsThePlayersOwnTableAndReadsLinesWithoutOne) {
+    JournalRound entry{7, samples(1).front()};
+    entry.round.gameId = game::DeucesWild;
+    const PayTable fullPay{0, 1, 2, 2, 3, 5, 9, 15, 25, 200, 250};
+    for (const std::optional<CustomPays>& custom :
+         {std::optional<CustomPays>{}, std::optional<CustomPays>{CustomPays{fullPay, ""}},
+          std::optional<CustomPays>{CustomPays{fullPay, "Full  Pay, at #7"}}}) {
+        entry.round.customPays = custom;
+        const std::string line = journalLine(entry);
+        const std::optional<JournalRound> back = parseJournalLine(line);
+        ASSERT_TRUE(back) << line;
+        expectSameRound(back->round, entry.round);
+        EXPECT_EQ(back->round.customPays, custom) << line;
+    }
+    // Lines a journal can hold only when damaged: a stray word, pays that
+    // are no table of the game, a name with a blank at its end.
+    entry.round.customPays.reset();
+    const std::string plain = journalLine(entry);
+    for (const std::string& bad : {plain + " extra", plain + " custom", plain + " custom 0,1,2",
+                                   plain + " custom 0,1,2,2,3,5,9,15,25,200,250 name "}) {
+        EXPECT_FALSE(parseJournalLine(bad)) << bad;
+    }
 }
 
 TEST_F(RoundHistoryTest, DrillAnswersAreKeptAndRetiredCardsLeave) {

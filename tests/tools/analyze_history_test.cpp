@@ -99,6 +99,44 @@ TEST_F(AnalyzeHistory, LedgerPrintsKeyValueLinesForAllTimeAndTheLastSession) {
     EXPECT_EQ(r.out.find("bonus_deluxe"), std::string::npos); // no rounds, no lines
 }
 
+TEST_F(AnalyzeHistory, HistoryNamesEachRoundsPayRowAndLedgerGroupsByTable) {
+    const std::string other = dir_.filePath(QStringLiteral("tables.sqlite")).toStdString();
+    {
+        RoundHistory history(QString::fromStdString(other));
+        RoundRecord named = round(30, 0, 0b00111, 13.2);
+        RoundRecord downtown = named;
+        downtown.customPays = CustomPays{{0, 1, 2, 3, 4, 6, 9, 25, 50, 800}, "Downtown, \"big\""};
+        RoundRecord unnamed = named;
+        unnamed.customPays = CustomPays{{0, 1, 2, 3, 4, 5, 7, 25, 50, 250}, ""};
+        for (RoundRecord r : {named, downtown, unnamed, downtown}) {
+            ASSERT_TRUE(history.record(r));
+        }
+    }
+    const Outcome csv = run({"history", "--db", other});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    for (const char* field :
+         {",Jacks or Better,9/6,5,5,0,", ",Jacks or Better,\"Downtown, \"\"big\"\"\",5,5,0,",
+          ",Jacks or Better,\"0,1,2,3,4,5,7,25,50,250\",5,5,0,"}) {
+        EXPECT_NE(csv.out.find(field), std::string::npos) << field;
+    }
+
+    const Outcome ledger = run({"ledger", "--db", other});
+    ASSERT_EQ(ledger.status, 0) << ledger.err;
+    for (const char* line : {
+             "all.jacks_or_better.rounds\t4\n",
+             "all.jacks_or_better.table.1.name\t9/6\n",
+             "all.jacks_or_better.table.1.rounds\t1\n",
+             "all.jacks_or_better.table.2.name\tDowntown, \"big\"\n",
+             "all.jacks_or_better.table.2.pays\t0,1,2,3,4,6,9,25,50,800\n",
+             "all.jacks_or_better.table.2.rounds\t2\n",
+             "all.jacks_or_better.table.3.name\t0,1,2,3,4,5,7,25,50,250\n",
+             "session.jacks_or_better.table.2.credits_bet\t20\n",
+         }) {
+        EXPECT_NE(ledger.out.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(ledger.out.find("table.1.pays"), std::string::npos); // a named table
+}
+
 TEST_F(AnalyzeHistory, BadHistoryIsStatusTwoWithOneErrorLineAndNoOutput) {
     const std::string garbage = dir_.filePath(QStringLiteral("garbage.sqlite")).toStdString();
     {

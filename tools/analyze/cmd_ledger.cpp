@@ -1,5 +1,6 @@
 // ledger: the figures of skill and luck over the recorded rounds, for all
-// time and for the last session played, as key<TAB>value lines.
+// time and for the last session played, in total, per game and per game and
+// pay table, as key<TAB>value lines.
 
 #include "engine/game_catalogue.h"
 #include "tools/analyze/commands.h"
@@ -43,8 +44,25 @@ void printScope(std::ostream& out, const std::string& name, const LedgerScope& s
     printTotals(out, name + ".", scope.total);
     for (int id = 0; id < kGameCount; ++id) {
         const LedgerTotals& game = scope.perGame[static_cast<std::size_t>(id)];
-        if (game.rounds > 0) {
-            printTotals(out, name + "." + gameKey(id) + ".", game);
+        if (game.rounds == 0) {
+            continue;
+        }
+        printTotals(out, name + "." + gameKey(id) + ".", game);
+        // Each pay table the game was played under, numbered in the order of
+        // its first round; the name is a value, since a player's own name
+        // can hold any character but a line break or a tab.
+        int number = 0;
+        for (const TableTotals& table : scope.perTable) {
+            if (table.gameId != id) {
+                continue;
+            }
+            const std::string prefix =
+                name + "." + gameKey(id) + ".table." + std::to_string(++number) + ".";
+            out << prefix << "name\t" << table.table.name << '\n';
+            if (!table.table.pays.empty()) {
+                out << prefix << "pays\t" << table.table.pays << '\n';
+            }
+            printTotals(out, prefix, table.totals);
         }
     }
     for (std::size_t i = 0; i < scope.topMistakes.size(); ++i) {
