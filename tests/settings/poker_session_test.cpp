@@ -1,3 +1,4 @@
+#include "engine/card_text.h"
 #include "engine/poker_session.h"
 #include "settings/profile_file.h"
 
@@ -267,7 +268,7 @@ TEST_F(PokerSessionTest, ChosenTablesComeBackAndANamedChoiceClearsTheCustomOne) 
         ASSERT_TRUE(session.chooseCustomPays(chosen));
         EXPECT_EQ(session.payTable, kFullPayDeuces);
         session.saveLastRound(kDefaultRoundTotalBet); // a valid round keeps the flag
-    } // the table is written at close
+    }                                                 // the table is written at close
     EXPECT_NE(stored().find("CustomPays=0,1,2,2,3,5,9,15,25,200,250\n"), std::string::npos);
     {
         pokerSession session(settings);
@@ -317,6 +318,38 @@ TEST_F(PokerSessionTest, ChoosingACustomTableChecksItAndKnowsTheNamedTables) {
     pays[category::FullHouse] = 7;
     EXPECT_TRUE(session.chooseCustomPays({pays, ""}));
     EXPECT_EQ(session.payTableName(), "0,1,2,3,4,6,7,25,50,250");
+}
+
+TEST_F(PokerSessionTest, ACustomTablePaysTheRoundByItsOwnPays) {
+    ProfileFile settings(file());
+    pokerSession session(settings);
+    session.selectGame(game::DeucesWild);
+    session.restoreLastRound();
+    ASSERT_TRUE(session.chooseCustomPays({kFullPayDeuces, "Full Pay"}));
+    const struct {
+        const char* cards;
+        std::int32_t bet;
+        std::int32_t win;
+    } cases[] = {
+        {"Ah Ad Ac As 9d", 5, 25},   // four Aces: 5 per coin (4 on the regular table)
+        {"2h 2d 2c 9s 9d", 3, 45},   // three deuces and a pair: five of a kind, 15 per coin
+        {"2h 2d 2c 2s Kd", 2, 400},  // four deuces: 200 per coin
+        {"As Ks Qs Js Ts", 4, 1000}, // a natural royal with four coins: 250 per coin
+        {"As Ks Qs Js Ts", 5, 4000}, // and 800 per coin from five
+        {"5h 5d 5c 9s 9d", 1, 3},    // a full house
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards);
+        Hand& hand = session.hands[0];
+        const Cards cards = *parseHand(std::string_view(c.cards)).value;
+        for (int j = 0; j < kHandSize; ++j) {
+            hand.slots[j].card = cards[j];
+        }
+        hand.bet = c.bet;
+        hand.active = true;
+        session.payHand(0);
+        EXPECT_EQ(hand.win, c.win);
+    }
 }
 
 // Settings in memory whose n-th single write fails (as a disk that fills up

@@ -111,6 +111,27 @@ TEST(AnalyzerCommands, EveryGameHasItsHoldsAndReturn) {
     EXPECT_NE(bonus.out.find("Optimal play: return 99.1660 %"), std::string::npos);
 }
 
+TEST(AnalyzerCommands, PresetsListTheGamesPublishedTablesAndReturnTakesThem) {
+    const Outcome list = run({"presets", "--game", "deuces"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "3/2\t0,1,2,2,3,4,10,16,25,200,250\t\n"
+                        "4/3\t0,1,2,3,4,4,10,16,25,200,250\tNot So Ugly Ducks\n"
+                        "Full Pay\t0,1,2,2,3,5,9,15,25,200,250\t\n"
+                        "Illinois\t0,1,2,3,4,4,9,15,25,200,250\t\n");
+
+    const Outcome full = run({"return", "--game", "deuces", "--preset", "Full Pay"});
+    ASSERT_EQ(full.status, 0) << full.err;
+    EXPECT_TRUE(full.out.starts_with("Deuces Wild Full Pay, 5 coins per hand\n")) << full.out;
+    EXPECT_NE(full.out.find("Optimal play: return 100.7620 %"), std::string::npos);
+    EXPECT_EQ(full.out.find("Advisor's play"), std::string::npos);
+
+    // One of the game's own tables brings the advisor along, as --paytable.
+    const Outcome own = run({"return", "--game", "jacks", "--preset", "9/6"});
+    ASSERT_EQ(own.status, 0) << own.err;
+    EXPECT_NE(own.out.find("Optimal play: return 99.5439 %"), std::string::npos);
+    EXPECT_NE(own.out.find("Advisor's play"), std::string::npos);
+}
+
 TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
     const struct {
         std::vector<std::string> args;
@@ -154,6 +175,14 @@ TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
          "--strategy advisor"},
         {{"return", "--game", "jacks", "--paytable", "9/6", "As"}, "no cards"},
         {{"return", "--game", "jacks", "--paytable", "9/6", "--bets", "5,5,5"}, "unknown option"},
+        {{"return", "--game", "deuces", "--preset", "Full"},
+         "game deuces has no published table \"Full\" (3/2, 4/3, Full Pay, Illinois)"},
+        {{"return", "--game", "deuces", "--preset", "Full Pay", "--pays",
+          "0,1,2,2,3,5,9,15,25,"
+          "200,250"},
+         "--preset stands alone"},
+        {{"presets"}, "missing --game"},
+        {{"presets", "--game", "jacks", "As"}, "no cards"},
     };
     for (const auto& c : cases) {
         std::string trace;

@@ -47,8 +47,8 @@ unsigned adviceMask(const std::array<Card, kHandSize>& cards, const StrategyTabl
 
 int runHolds(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<CommandLine> line =
-        parseCommandLine(args, {"--game", "--paytable", "--pays", "--coins", "--bets"}, error);
+    const std::optional<CommandLine> line = parseCommandLine(
+        args, {"--game", "--paytable", "--preset", "--pays", "--coins", "--bets"}, error);
     if (!line) {
         return reportError(io, error.message);
     }

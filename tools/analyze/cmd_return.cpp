@@ -92,8 +92,8 @@ class ProgressBar {
 
 int runReturn(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<CommandLine> line =
-        parseCommandLine(args, {"--game", "--paytable", "--pays", "--coins", "--strategy"}, error);
+    const std::optional<CommandLine> line = parseCommandLine(
+        args, {"--game", "--paytable", "--preset", "--pays", "--coins", "--strategy"}, error);
     if (!line) {
         return reportError(io, error.message);
     }
@@ -116,7 +116,7 @@ int runReturn(std::span<const std::string> args, CommandIo& io) {
     } else if (*strategy == "advisor") {
         if (!choice->advisorTable) {
             return reportError(io, "--strategy advisor needs --paytable: the advisor has no "
-                                   "strategy for --pays alone");
+                                   "strategy for --pays or --preset alone");
         }
         options.optimal = false;
         options.advisorTable = choice->advisorTable;

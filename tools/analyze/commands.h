@@ -38,6 +38,7 @@ int runAdvise(std::span<const std::string> args, CommandIo& io);
 int runTable(std::span<const std::string> args, CommandIo& io);
 int runHolds(std::span<const std::string> args, CommandIo& io);
 int runReturn(std::span<const std::string> args, CommandIo& io);
+int runPresets(std::span<const std::string> args, CommandIo& io);
 int runSimulate(std::span<const std::string> args, CommandIo& io);
 int runHistory(std::span<const std::string> args, CommandIo& io);
 int runLedger(std::span<const std::string> args, CommandIo& io);
@@ -58,24 +59,32 @@ inline constexpr std::array kCommands{
             "    Print the strategy table, one row per line.",
             runTable},
     Command{"holds",
-            "holds --game G (--paytable P | --pays LIST) [--coins N | --bets A,B,C]\n"
+            "holds --game G (--paytable P | --preset NAME | --pays LIST)\n"
+            "      [--coins N | --bets A,B,C]\n"
             "      C1 C2 C3 C4 C5 | -\n"
             "    Print the exact value of all 32 holds, best first, one per line:\n"
             "    <EV per coin>\\t<mask>\\t<held cards>, and \\tadvisor on the advisor's hold.\n"
             "    --coins N: one hand of N coins (1..20, default 5); --bets A,B,C: a round\n"
             "    of three hands, each drawing from its own deck. --pays: the pay per coin\n"
             "    of each of the game's categories from 0 up, as many as the game has (a\n"
-            "    royal pays 800 per coin from 5 coins, as in the game).\n"
+            "    royal pays 800 per coin from 5 coins, as in the game). --preset: one of\n"
+            "    the game's published tables (see presets).\n"
             "    With -, each hand's 32 lines are followed by a blank line.",
             runHolds},
     Command{"return",
-            "return --game G (--paytable P | --pays LIST) [--coins N]\n"
+            "return --game G (--paytable P | --preset NAME | --pays LIST) [--coins N]\n"
             "      [--strategy optimal|advisor]\n"
             "    Print the exact return over all deals with perfect play and with the\n"
             "    advisor (both unless --strategy picks one), and each final hand's count,\n"
             "    probability and 1 in N. Counts are out of 2,598,960 deals x 5 x C(47,5):\n"
             "    every deal weighs the same whatever number of cards it draws.",
             runReturn},
+    Command{"presets",
+            "presets --game G\n"
+            "    Print the game's published pay tables, its own two first, one per line:\n"
+            "    <name>\\t<pays per category from 0 up>\\t<also known as>. Any of them can\n"
+            "    be given to holds and return with --preset.",
+            runPresets},
     Command{"simulate",
             "simulate --game G --paytable P --rounds N [--seed S] [--pace fast|player]\n"
             "    Play N rounds of 5 coins per hand through the game's deal, draw and stir\n"
@@ -91,15 +100,19 @@ inline constexpr std::array kCommands{
     Command{"history",
             "history [--db PATH]\n"
             "    Print the game's round history as CSV: a header line, then one line per\n"
-            "    round, oldest first (time in UTC, holds as five 0/1 digits in dealt order,\n"
-            "    expected wins and their cost in credits). --db reads another history\n"
+            "    round, oldest first (time in UTC, the pay table's name: the named\n"
+            "    table's, the player's name for their own or its pays; holds as five\n"
+            "    0/1 digits in dealt order, expected wins and their cost in credits).\n"
+            "    --db reads another history\n"
             "    file than the game's own ($XDG_DATA_HOME/Vexley/history.sqlite).",
             runHistory},
     Command{"ledger",
             "ledger [--db PATH]\n"
             "    Print the skill-and-luck ledger of the round history as key<TAB>value\n"
             "    lines, for all time (all.*) and the last session played (session.*), in\n"
-            "    total and per game: rounds, credits bet and won, expected credits from\n"
+            "    total, per game and per game and pay table (<game>.table.<n>.name, and\n"
+            "    .pays for a table of the player's own): rounds, credits bet and won,\n"
+            "    expected credits from\n"
             "    the holds played and from perfect play, skill cost (perfect - own), luck\n"
             "    (won - own expected), the standard deviation of the win, and the ten most\n"
             "    expensive mistakes (round number and cost).",

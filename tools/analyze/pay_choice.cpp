@@ -1,6 +1,7 @@
 #include "tools/analyze/pay_choice.h"
 
 #include "engine/game_catalogue.h"
+#include "engine/pay_presets.h"
 
 #include <charconv>
 #include <vector>
@@ -29,6 +30,41 @@ std::optional<std::vector<long>> parseNumberList(std::string_view text) {
     }
 }
 
+std::string presetNames(int gameId) {
+    std::string names;
+    for (const PayPreset& preset : payPresets(gameId)) {
+        names += (names.empty() ? "" : ", ") + std::string(preset.name);
+    }
+    return names;
+}
+
+// --preset NAME, which stands alone.
+std::optional<PayChoice> presetChoice(const GameRules& rules, std::string_view name,
+                                      const CommandLine& line, UsageError& error) {
+    if (line.option("--paytable") || line.option("--pays")) {
+        error.message = "--preset stands alone: give --paytable, --preset or --pays";
+        return std::nullopt;
+    }
+    const PayPreset* preset = payPresetNamed(rules.id, name);
+    if (preset == nullptr) {
+        error.message = "game " + std::string(rules.key) + " has no published table \"" +
+                        std::string(name) + "\" (" + presetNames(rules.id) + ")";
+        return std::nullopt;
+    }
+    PayChoice choice;
+    choice.gameId = rules.id;
+    choice.row = preset->row;
+    choice.description = std::string(rules.name()) + ' ' + std::string(preset->name);
+    if (!preset->note.empty()) {
+        choice.description += " (" + std::string(preset->note) + ")";
+    }
+    const std::optional<StrategyGame> game = strategyGameFor(rules.id);
+    if (game && preset->altPayTable) {
+        choice.advisorTable = strategyTable(*game, *preset->altPayTable);
+    }
+    return choice;
+}
+
 } // namespace
 
 std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error) {
@@ -40,6 +76,9 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
     const std::optional<std::string_view> pays = line.option("--pays");
     PayChoice choice;
     choice.gameId = rules->id;
+    if (const std::optional<std::string_view> name = line.option("--preset")) {
+        return presetChoice(*rules, *name, line, error);
+    }
     if (line.option("--paytable") || !pays) {
         const std::optional<bool> alt = parsePayTableOption(*rules, line, error);
         if (!alt) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The pays and bets of the holds and return commands: a built-in pay table
-// (--paytable) or any pays per category (--pays), the coins per hand
-// (--coins) or a three-hand round (--bets).
+// (--paytable), a published one (--preset) or any pays per category
+// (--pays), the coins per hand (--coins) or a three-hand round (--bets).
 
+#include "engine/custom_pays.h"
 #include "engine/pay_tables.h"
 #include "strategy/exact_analyzer.h"
 #include "strategy/strategy_tables.h"
@@ -14,8 +15,7 @@
 
 namespace vexley::analyze {
 
-inline constexpr int kMaxBet = 20;            // coins per hand
-inline constexpr int kMaxCustomPay = 100'000; // per coin, keeps every sum in range
+inline constexpr int kMaxBet = 20; // coins per hand
 
 struct PayChoice {
     int gameId = 0;
@@ -32,7 +32,8 @@ struct PayChoice {
 // category of the game, the pay per coin of categories 0 up; category 0 must
 // pay 0). With both, the pays come from --pays and the advisor follows the
 // table of --paytable. The advisor only plays the games with a strategy
-// table.
+// table. Or --preset NAME alone: one of the game's published tables
+// (pay_presets.h); the game's own two are then the same as --paytable.
 std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error);
 
 // --coins N (1..20), or 5 when absent.
