@@ -3,12 +3,14 @@
 // asks), the table build, and whole pay tables with perfect play and the
 // advisor. The per-game figures (argument: game id) take each game's regular
 // table; BM_ColdTable is a whole table from nothing on one thread, tables
-// built and classes listed. The figure of record is the `return` command
+// built and classes listed; BM_PayRowFigures the pay-table dialog's figures
+// on a prepared analyzer with its default threads. The figure of record is the `return` command
 // timed from a cold process; these are the parts.
 
 #include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "strategy/exact_analyzer.h"
+#include "strategy/pay_row_figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,5 +95,20 @@ void BM_WholeTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the pay-table dialog asks after each change: a whole table with
+// perfect play only, on the analyzer the dialog keeps for its game
+// (argument: game id; its regular table).
+void BM_PayRowFigures(benchmark::State& state) {
+    const GameRules& rules = rulesOf(state);
+    const ExactAnalyzer analyzer(rules);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(payRowFigures(analyzer, rules.id, rules.payTable(false).row));
+    }
+}
+BENCHMARK(BM_PayRowFigures)
+    ->DenseRange(0, kGameCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

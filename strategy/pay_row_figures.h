@@ -6,7 +6,7 @@
 // royal flush with that play. The same figures as `vexley-analyze return
 // --strategy optimal`, in one call.
 //
-// A whole table takes about 60 ms on two threads (bench-analyzer
+// A whole table takes about a tenth of a second on two cores (bench-analyzer
 // BM_PayRowFigures), so a dialog can count it again after each change.
 
 #include "engine/pay_tables.h"
