@@ -52,6 +52,31 @@ TEST(Ledger, SumsPerGameAndInTotalForBothSpans) {
     EXPECT_DOUBLE_EQ(session.total.luck(), 9.0);
 }
 
+TEST(Ledger, SumsPerGameAndTableTellingTablesByNameAndPays) {
+    // The history's rounds with the tables they were played under: one
+    // Jacks or Better table of the player's named like the 9/6 table, and a
+    // round with no table known.
+    const PlayedTable tables[] = {
+        {"9/6", ""}, {"8/6", ""}, {"9/6", "0,1,2,3,4,6,9,25,50,800"}, {"9/6", ""}, {}};
+    Ledger ledger(200);
+    for (std::size_t i = 0; i < std::size(kHistory); ++i) {
+        ledger.add(kHistory[i], tables[i]);
+    }
+    const std::vector<TableTotals>& all = ledger.allTime().perTable;
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].gameId, game::JacksOrBetter);
+    EXPECT_EQ(all[0].table, tables[0]);
+    expectTotals(all[0].totals, 2, 75, 20, 60.0, 70.5, 340.0);
+    EXPECT_EQ(all[1].gameId, game::BonusDeluxe);
+    EXPECT_EQ(all[2].table, tables[2]);
+    EXPECT_EQ(all[2].totals.rounds, 1);
+
+    const std::vector<TableTotals>& session = ledger.thisSession().perTable;
+    ASSERT_EQ(session.size(), 2u);
+    EXPECT_EQ(session[0].table, tables[2]);
+    EXPECT_EQ(session[1].totals.rounds, 1);
+}
+
 TEST(Ledger, ChartRunsFromTheFirstRoundOfItsSpan) {
     const Ledger ledger = ledgerOf(200);
     const std::vector<BankPoint>& all = ledger.allTime().chart;
