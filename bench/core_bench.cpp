@@ -3,6 +3,7 @@
 // deal), over all 2,598,960 five-card hands.
 
 #include "engine/evaluation.h"
+#include "engine/game_rules.h"
 #include "engine/hand_analysis.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
@@ -60,7 +61,7 @@ void BM_Analyse(benchmark::State& state) {
 
 // A full pass finds 4 royal flushes, 40 straight flushes (royals included)
 // and 2,062,860 hands that win nothing.
-bool plausible(const std::array<std::int64_t, vexley::kPlayedCategoryCount>& counts) {
+bool plausible(const std::array<std::int64_t, vexley::kMaxCategories>& counts) {
     return counts[vexley::category::RoyalFlush] == 4 &&
            counts[vexley::category::StraightFlush] == 36 &&
            counts[vexley::category::NoWin] == 2'062'860;
@@ -69,7 +70,7 @@ bool plausible(const std::array<std::int64_t, vexley::kPlayedCategoryCount>& cou
 // Analysis into one kept record and its category, as the game evaluates.
 void BM_AnalyseEvaluate(benchmark::State& state) {
     vexley::HandInfoType info;
-    std::array<std::int64_t, vexley::kPlayedCategoryCount> counts{};
+    std::array<std::int64_t, vexley::kMaxCategories> counts{};
     for (auto _ : state) {
         counts = {};
         forEachHand([&](const std::array<Card, kHandSize>& cards) {
@@ -86,7 +87,7 @@ void BM_AnalyseEvaluate(benchmark::State& state) {
 
 // The same through evaluateCards, which returns a fresh record each time.
 void BM_EvaluateCards(benchmark::State& state) {
-    std::array<std::int64_t, vexley::kPlayedCategoryCount> counts{};
+    std::array<std::int64_t, vexley::kMaxCategories> counts{};
     for (auto _ : state) {
         counts = {};
         forEachHand([&](const std::array<Card, kHandSize>& cards) {

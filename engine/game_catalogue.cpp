@@ -64,17 +64,17 @@ constexpr std::array<std::string_view, 12> kSuperAcesNames{
 const std::array<GameInfo, kGameCount> gameCatalogue{{
     {"Jacks or Better", "Jacks or Better", "Jacks or Better", "DrawPoker", kJacksOrBetterNames,
      true},
-    {"Bonus Poker", "Bonus Poker", "Bonus Poker", "BonusPoker", kBonusPokerNames, false},
+    {"Bonus Poker", "Bonus Poker", "Bonus Poker", "BonusPoker", kBonusPokerNames, true},
     {"Bonus Deluxe", "Bonus Deluxe", "Bonus Deluxe", "BonusDeluxe", kJacksOrBetterNames, true},
-    {"Deuces Wild", "Deuces Poker", "Deuces Wild", "DeucesPoker", kDeucesWildNames, false},
-    {"Double Bonus", "Double Bonus", "Double Bonus", "DoubleBonus", kDoubleBonusNames, false},
+    {"Deuces Wild", "Deuces Poker", "Deuces Wild", "DeucesPoker", kDeucesWildNames, true},
+    {"Double Bonus", "Double Bonus", "Double Bonus", "DoubleBonus", kDoubleBonusNames, true},
     {"Double Double Bonus", "Double-Double Bonus", "Dbl Dbl Bonus", "DoubleDoubleBonus",
-     kDoubleDoubleBonusNames, false},
+     kDoubleDoubleBonusNames, true},
     {"Super Double Bonus", "Super-Double Bonus", "Super Dbl Bonus", "SuperDoubleBonus",
-     kSuperDoubleBonusNames, false},
+     kSuperDoubleBonusNames, true},
     {"Triple Double Bonus", "Triple-Double Bonus", "Triple Dbl Bonus", "TripleDoubleBonus",
-     kTripleDoubleBonusNames, false},
-    {"Super Aces Bonus", "Super Aces", "Super Aces Bonus", "SuperAces", kSuperAcesNames, false},
+     kTripleDoubleBonusNames, true},
+    {"Super Aces Bonus", "Super Aces", "Super Aces Bonus", "SuperAces", kSuperAcesNames, true},
 }};
 
 const GameInfo& gameInfo(int id) {

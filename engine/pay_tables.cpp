@@ -5,15 +5,6 @@
 
 namespace vexley {
 
-namespace {
-
-// The name of a category of the two played games, as their hand lists give it.
-std::string_view playedCategoryName(std::int32_t category) {
-    return gameInfo(game::JacksOrBetter).handNames[static_cast<std::size_t>(category)];
-}
-
-} // namespace
-
 const std::array<PayTable, 9> basePayTables{{
     {0, 1, 2, 3, 4, 5, 8, 25, 50, 250, 0, 0, 0, 0},        // Jacks or Better
     {0, 1, 2, 3, 4, 5, 8, 25, 40, 80, 50, 250, 0, 0},      // Bonus Poker
@@ -65,26 +56,6 @@ std::int32_t winFor(const PayTable& row, std::int32_t royalCategory, std::int32_
 std::int32_t winFor(const GameRules& rules, const PayTable& row, std::int32_t category,
                     std::int32_t bet) {
     return winFor(row, rules.places.royalFlush, category, bet);
-}
-
-WinCaption winCaption(std::int32_t category) {
-    if (category <= category::NoWin || category >= kPlayedCategoryCount) {
-        return {};
-    }
-    if (category == category::JacksOrBetter) {
-        return WinCaption{2, {"Pair of Jacks", "or Better"}};
-    }
-    return WinCaption{1, {playedCategoryName(category), {}}};
-}
-
-std::string_view possibleWinName(int gameId, std::int32_t category) {
-    if (category <= category::NoWin || category >= kPlayedCategoryCount) {
-        return {};
-    }
-    if (category == category::JacksOrBetter && gameId == game::BonusDeluxe) {
-        return "Pair of Jacks or Better";
-    }
-    return playedCategoryName(category);
 }
 
 } // namespace vexley

@@ -1,7 +1,7 @@
 #pragma once
 
-// Pay tables of the nine games, the switch to each game's alternative table,
-// the royal-flush bonus and the category captions of the two played games.
+// Pay tables of the nine games, the switch to each game's alternative table
+// and the royal-flush bonus.
 //
 // The rows here are constants. The pay table in force is a value: the game
 // session copies its game's row (payTableFor) and switches it with
@@ -28,7 +28,6 @@ inline constexpr std::int32_t FourOfAKind = 7;
 inline constexpr std::int32_t StraightFlush = 8;
 inline constexpr std::int32_t RoyalFlush = 9;
 } // namespace category
-inline constexpr int kPlayedCategoryCount = 10;
 
 // Credits paid per coin for each category index; unused entries are 0.
 inline constexpr int kPayTableSize = 14;
@@ -64,18 +63,5 @@ std::int32_t winFor(const GameRules& rules, const PayTable& row, std::int32_t ca
                     std::int32_t bet);
 // The same for the two played games.
 std::int32_t winFor(const PayTable& row, std::int32_t category, std::int32_t bet);
-
-// The caption lines shown over a winning hand: two lines for category 1
-// ("Pair of Jacks" / "or Better"), one for 2..9, none for 0 (never shown).
-struct WinCaption {
-    int lineCount = 0;
-    std::array<std::string_view, 2> lines{};
-};
-WinCaption winCaption(std::int32_t category);
-
-// The name with which a dealt hand that already pays is announced; game 2
-// (Bonus Deluxe) says "Pair of Jacks or Better" for category 1, every other
-// game "Jacks or Better". Empty for category 0 or out of range.
-std::string_view possibleWinName(int gameId, std::int32_t category);
 
 } // namespace vexley

@@ -2,6 +2,7 @@
 // groups of the analysis against a plainly written count.
 
 #include "engine/evaluation.h"
+#include "engine/game_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ Plain plainCount(const std::array<Card, kHandSize>& hand) {
 }
 
 TEST(AllHands, EvaluatorAgreesWithAPlainCountOnEveryHand) {
-    std::array<std::int64_t, kPlayedCategoryCount> counts{};
+    std::array<std::int64_t, kMaxCategories> counts{};
     std::int64_t total = 0;
     std::int64_t mismatches = 0;
     std::array<Card, kHandSize> hand{};
@@ -131,7 +132,7 @@ TEST(AllHands, EvaluatorAgreesWithAPlainCountOnEveryHand) {
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(total, 2598960);
-    const std::array<std::int64_t, kPlayedCategoryCount> known{
+    const std::array<std::int64_t, kMaxCategories> known{
         2062860, // no win: 760,320 low pairs and 1,302,540 hands without a pair
         337920,  // Jacks or better: 4 ranks x 84,480
         123552,  54912, 10200, 5108, 3744, 624, 36, 4,

@@ -157,26 +157,5 @@ TEST(PayHand, SetsCategoryAndWinOfActiveHandsOnly) {
     }
 }
 
-TEST(PayTables, CaptionsAndPossibleWinNames) {
-    EXPECT_EQ(winCaption(category::NoWin).lineCount, 0);
-    const WinCaption pair = winCaption(category::JacksOrBetter);
-    EXPECT_EQ(pair.lineCount, 2);
-    EXPECT_EQ(pair.lines[0], "Pair of Jacks");
-    EXPECT_EQ(pair.lines[1], "or Better");
-    const WinCaption quads = winCaption(category::FourOfAKind);
-    EXPECT_EQ(quads.lineCount, 1);
-    EXPECT_EQ(quads.lines[0], "4 of a Kind");
-
-    EXPECT_EQ(possibleWinName(game::JacksOrBetter, category::JacksOrBetter), "Jacks or Better");
-    EXPECT_EQ(possibleWinName(game::BonusDeluxe, category::JacksOrBetter),
-              "Pair of Jacks or Better");
-    for (int k = category::TwoPair; k <= category::RoyalFlush; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(possibleWinName(game::JacksOrBetter, k), possibleWinName(game::BonusDeluxe, k));
-        EXPECT_EQ(possibleWinName(game::JacksOrBetter, k), winCaption(k).lines[0]);
-    }
-    EXPECT_EQ(possibleWinName(game::BonusDeluxe, category::NoWin), "");
-}
-
 } // namespace
 } // namespace vexley

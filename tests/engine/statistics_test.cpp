@@ -125,9 +125,9 @@ TEST(GameCatalogue, NamesKeysAndHandListsOfEveryGame) {
             EXPECT_EQ(basePayTables[id][k], 0) << "entry " << k;
         }
     }
-    EXPECT_TRUE(gameInfo(game::JacksOrBetter).playable);
-    EXPECT_TRUE(gameInfo(game::BonusDeluxe).playable);
-    EXPECT_FALSE(gameInfo(game::DeucesWild).playable);
+    for (int id = 0; id < kGameCount; ++id) {
+        EXPECT_TRUE(gameInfo(id).playable) << "game " << id;
+    }
 }
 
 } // namespace

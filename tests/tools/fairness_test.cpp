@@ -145,8 +145,8 @@ TEST(FairnessStats, ZTest) {
 TEST(FairnessStats, NullModelOfAnHonestDeal) {
     const DealNullModel model = dealNullModel();
     // The dealt-hand counts of a 52-card deck out of 2,598,960.
-    const std::array<double, kPlayedCategoryCount> counts{0,     337'920, 123'552, 54'912, 10'200,
-                                                          5'108, 3'744,   624,     36,     4};
+    const std::array<double, kMaxCategories> counts{0,     337'920, 123'552, 54'912, 10'200,
+                                                    5'108, 3'744,   624,     36,     4};
     double shares = 0;
     for (std::size_t c = 1; c < counts.size(); ++c) {
         SCOPED_TRACE(c);

@@ -67,7 +67,7 @@ void printTests(std::ostream& out, const DealTallies& tallies, const DealNullMod
                       : "chi-square position " + std::to_string(j + 1) + " p",
                fit.p);
     }
-    std::array<double, kPlayedCategoryCount> expected{};
+    std::array<double, kMaxCategories> expected{};
     for (std::size_t c = 0; c < expected.size(); ++c) {
         expected[c] = model.categoryShare[c] * rounds;
     }

@@ -188,7 +188,7 @@ DealTallies simulateDeals(const SimulationSetup& setup) {
 }
 
 DealNullModel dealNullModel() {
-    std::array<std::int64_t, kPlayedCategoryCount> counts{};
+    std::array<std::int64_t, kMaxCategories> counts{};
     double pairSum = 0;
     double pairSquares = 0;
     double sumSquares = 0;

@@ -14,6 +14,7 @@
 
 #include "engine/card.h"
 #include "engine/game_random.h"
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "engine/random.h"
 #include "strategy/strategy_tables.h"
@@ -50,7 +51,7 @@ struct DealTallies {
     std::int64_t bet = 0; // credits bet over all rounds
     std::int64_t won = 0; // credits won over all rounds
     std::array<std::array<std::int64_t, kDeckSize>, kHandSize> positions{}; // card per position
-    std::array<std::int64_t, kPlayedCategoryCount> categories{};            // dealt categories
+    std::array<std::int64_t, kMaxCategories> categories{};                  // dealt categories
     fairness::RunsTest firstCardRuns; // first card in the low (0..25) or high half
     // Deals by the place in hand 0's deck that the first card is taken from
     // (row) and by the parity of the clock second the deal starts in
@@ -78,7 +79,7 @@ DealTallies simulateDeals(const SimulationSetup& setup);
 // five-card sets: the share of each category, and the mean and variance of a
 // deal's sum of pair products and of its squared sum of y.
 struct DealNullModel {
-    std::array<double, kPlayedCategoryCount> categoryShare{};
+    std::array<double, kMaxCategories> categoryShare{};
     double pairProductMean = 0;
     double pairProductVariance = 0;
     double sumSquareMean = 0;
