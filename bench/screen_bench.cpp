@@ -1,11 +1,14 @@
 // The game screen off screen: how long it takes to open (construct with the
-// scheme's look, open the last round, paint the whole window once), and one
-// round played through the window with key events (MAX BET deals, SPACE
-// draws), the animation waits taking no time.
+// scheme's look, open the last round, paint the whole window once), for each
+// of the nine games (argument: game id); one round played through the window
+// with key events (MAX BET deals, SPACE draws), the animation waits taking no
+// time; and Auto Hold's perfect-play advice for a round of three hands bet
+// unequally (15, 15 and 14 coins), counted on the round's own thread.
 
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "session/corvish_session.h"
+#include "ui/game/round/hold_mistake.h"
 #include "ui/game/screen/game_screen.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -51,8 +56,7 @@ struct Table {
 
 void BM_OpenScreen(benchmark::State& state) {
     Table table;
-    const GameParameters& parameters =
-        state.range(0) == 0 ? jacksOrBetterParameters() : bonusDeluxeParameters();
+    const GameParameters& parameters = gameParametersFor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto screen = std::make_unique<GameScreen>(*table.session, parameters);
         screen->open();
@@ -62,7 +66,36 @@ void BM_OpenScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenScreen)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScreen)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
+
+// A fixed spread of deals, so that every run values the same hands.
+std::vector<std::array<Card, kHandSize>> sampleDeals(int count) {
+    std::mt19937 random(11);
+    std::array<Card, kDeckSize> deck{};
+    for (Card c = 0; c < kDeckSize; ++c) {
+        deck[c] = c;
+    }
+    std::vector<std::array<Card, kHandSize>> deals;
+    for (int i = 0; i < count; ++i) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    return deals;
+}
+
+// What Auto Hold does after a deal in a game that follows perfect play:
+// values the 32 holds for the round as bet and takes the best.
+void BM_AutoHoldPerfectPlay(benchmark::State& state) {
+    const GameRules& rules = gameRules(static_cast<int>(state.range(0)));
+    const PayTable row = rules.payTable(false).row;
+    const auto deals = sampleDeals(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const RoundValuation value(rules, deals[i++ % deals.size()], row, {15, 15, 14});
+        benchmark::DoNotOptimize(perfectPlayAdvice(value));
+    }
+}
+BENCHMARK(BM_AutoHoldPerfectPlay)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_RoundThroughTheWindow(benchmark::State& state) {
     Table table;

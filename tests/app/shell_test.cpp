@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "app/termination_signals.h"
 #include "app/vexley_application.h"
+#include "engine/game_catalogue.h"
 #include "ui/game/screen/game_screen.h"
 
 #include <QFile>
@@ -135,6 +136,48 @@ TEST_F(ShellTest, AGameVisitHidesTheMenuAndComesBackToIt) {
     EXPECT_TRUE(shell->menu().hooksInstalled());
     EXPECT_EQ(shell->session().LastGame, 2);
     EXPECT_EQ(shell->session().Credits, 150);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShellTest, EverySlotOfTheMenuOpensItsGameAndPlaysARound) {
+    QFile settings(QString::fromStdString(files.settingsFile.string()));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Menu]\nCredits=1000\nFastCredits=1\nWhichSpeed=2\nSound=0\nAutoHold=1\n");
+    settings.close();
+    const auto shell = start();
+    for (int id = 0; id < kGameCount; ++id) {
+        SCOPED_TRACE(id);
+        QString title;
+        RoundState state = RoundState::Restoring;
+        std::int32_t creditsBefore = 0;
+        std::int32_t bet = 0;
+        std::int32_t won = 0;
+        whileOpen(
+            [&] { shell->menu().controller().launchGame(id); },
+            [&] { return shell->launcher().screen() && shell->launcher().screen()->isVisible(); },
+            [&] {
+                GameScreen* screen = shell->launcher().screen();
+                title = screen->windowTitle();
+                creditsBefore = shell->session().Credits;
+                QTest::keyClick(screen, Qt::Key_B); // MAX BET deals
+                bet = screen->controller().CurrentBet();
+                QTest::keyClick(screen, Qt::Key_Space); // draws
+                state = screen->controller().State();
+                for (const Hand& hand : screen->controller().Record().hands) {
+                    won += hand.active ? hand.win : 0;
+                }
+                screen->close();
+            });
+        EXPECT_EQ(title.toStdString(), gameInfo(id).catalogueName);
+        EXPECT_EQ(state, RoundState::GameOver);
+        // The round was bet and paid through the bank.
+        EXPECT_EQ(bet, 45);
+        EXPECT_EQ(shell->session().Credits, creditsBefore - bet + won);
+        EXPECT_EQ(shell->session().Stats.roundsDealt(id), 1);
+        EXPECT_EQ(shell->session().LastGame, id);
+        EXPECT_TRUE(shell->menu().isVisible());
+    }
+    EXPECT_EQ(shell->session().Stats.sessionRounds(), kGameCount);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 

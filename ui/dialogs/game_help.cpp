@@ -1,5 +1,6 @@
 #include "ui/dialogs/game_help.h"
 
+#include "engine/game_rules.h"
 #include "resources/builtin_fonts.h"
 #include "resources/builtin_resources.h"
 #include "session/corvish_session.h"
@@ -84,6 +85,7 @@ TGameHelpForm::TGameHelpForm(TCorvishSession& session, QWidget* parent)
     keepCentredOnOwner(*this);
     setPalette(colours(Qt::black, Qt::white));
     setAutoFillBackground(true);
+    gameId_ = isValidGameId(session.LastGame) ? session.LastGame : game::JacksOrBetter;
     const QString title = tr("%1 Poker Help").arg(session.GameName(-1));
     setWindowTitle(title);
 
@@ -96,6 +98,25 @@ TGameHelpForm::TGameHelpForm(TCorvishSession& session, QWidget* parent)
     }
     book_->setCurrentIndex(0);
     next_[0]->setFocus();
+
+    // The returns take the analyzer a second or so; the page says it is
+    // counting until they come.
+    returnsCount_ = std::thread([this] {
+        const std::array<double, 2> rates = perfectPlayReturns(gameRules(gameId_));
+        QMetaObject::invokeMethod(
+            this,
+            [this, rates] {
+                gameBody_->setText(gameHelpGamePage(gameRules(gameId_), {rates[0], rates[1]}));
+                returnsShown_ = true;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+TGameHelpForm::~TGameHelpForm() {
+    if (returnsCount_.joinable()) {
+        returnsCount_.join();
+    }
 }
 
 QWidget* TGameHelpForm::buildPage(int page, const QString& title) {
@@ -112,7 +133,12 @@ QWidget* TGameHelpForm::buildPage(int page, const QString& title) {
     number->move(634, 19);
     addTextShadow(number);
 
-    auto* body = new QLabel(gameHelpPageText(page), sheet);
+    auto* body = new QLabel(page == kGamePage ? gameHelpGamePage(gameRules(gameId_), {})
+                                              : gameHelpPageText(page),
+                            sheet);
+    if (page == kGamePage) {
+        gameBody_ = body;
+    }
     body->setTextFormat(Qt::RichText);
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,10 +1,12 @@
 #pragma once
 
 // The game screens' help: three pages on betting, holding and drawing, the
-// playing modes and pay tables, and a few facts about the game, titled with
-// the current game's name. It always opens on the first page; "Exit Help",
-// Escape and Enter (while no other button has the focus) close it, and a
-// left press on any of its buttons clicks.
+// playing modes and pay tables, and a few facts about the game, and a fourth
+// on the current game itself (its pay tables, what is special, the returns
+// of its two tables with perfect play, counted while the help is open),
+// titled with the game's name. It always opens on the first page; "Exit
+// Help", Escape and Enter (while no other button has the focus) close it,
+// and a left press on any of its buttons clicks.
 //
 //     TGameHelpForm help(session, screen);
 //     help.exec();
@@ -12,7 +14,9 @@
 #include <QDialog>
 
 #include <array>
+#include <thread>
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -25,8 +29,14 @@ class TGameHelpForm : public QDialog {
 
   public:
     explicit TGameHelpForm(TCorvishSession& session, QWidget* parent = nullptr);
+    // Waits for the count of the returns, if it still runs.
+    ~TGameHelpForm() override;
 
-    static constexpr int kPageCount = 3;
+    static constexpr int kPageCount = 4;
+    static constexpr int kGamePage = 3;
+
+    // The returns are on the game's page (the count has finished).
+    bool returnsShown() const { return returnsShown_; }
 
     // The page showing, 0..2, and the buttons of a page (null where the
     // page has none).
@@ -45,7 +55,11 @@ class TGameHelpForm : public QDialog {
     void goToPage(int page, QPushButton* focus);
 
     TCorvishSession& session_;
+    int gameId_ = 0;
     QStackedWidget* book_ = nullptr;
+    QLabel* gameBody_ = nullptr;
+    bool returnsShown_ = false;
+    std::thread returnsCount_;
     std::array<QPushButton*, kPageCount> next_{};
     std::array<QPushButton*, kPageCount> previous_{};
     std::array<QPushButton*, kPageCount> exit_{};

@@ -1,5 +1,8 @@
 #include "ui/dialogs/game_help_text.h"
 
+#include "strategy/exact_analyzer.h"
+#include "strategy/strategy_tables.h"
+
 #include <array>
 #include <span>
 
@@ -113,7 +116,99 @@ QString pageText(std::span<const char* const> lines) {
     return withKeyColour(text);
 }
 
+QString text(std::string_view view) {
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())).trimmed();
+}
+
+// What sets the game apart, by how it ranks hands.
+QString specialText(const GameRules& rules) {
+    switch (rules.hands) {
+    case HandRules::JacksOrBetter:
+        return rules.id == game::JacksOrBetter
+                   ? QStringLiteral("The classic game: a pair of Jacks or better is the lowest "
+                                    "win, and every four of a kind pays alike.")
+                   : QStringLiteral("A pair of Jacks or better is the lowest win; two pair pays "
+                                    "only its bet back, but every four of a kind pays 80.");
+    case HandRules::BonusFours:
+        return QStringLiteral("Fours of a kind pay by their rank: four Aces most, then four "
+                              "2s, 3s or 4s, then four 5s through Kings.");
+    case HandRules::SuperDoubleFours:
+        return QStringLiteral("Fours of a kind pay by their rank: four Aces most, then four "
+                              "Jacks, Queens or Kings, then four 2s, 3s or 4s, then four 5s "
+                              "through 10s.");
+    case HandRules::DoubleDoubleFours:
+        return QStringLiteral("Fours of a kind pay by their rank, and the fifth card, the "
+                              "{kicker}, counts: four Aces with a 2, 3 or 4, and four 2s, 3s "
+                              "or 4s with an Ace, 2, 3 or 4, pay far more than without.");
+    case HandRules::DeucesWild:
+        return QStringLiteral("The four 2s ({deuces}) are wild: each stands for any card. "
+                              "Three of a kind is the lowest win; five of a kind, a royal "
+                              "made with deuces ({Wild Royal}) and {Four Deuces} have pays "
+                              "of their own.");
+    }
+    return {};
+}
+
+QString payTableRows(const GameRules& rules) {
+    QString rows = QStringLiteral("<tr><td></td><td align=\"right\">{%1}</td>"
+                                  "<td align=\"right\">{%2}</td></tr>")
+                       .arg(text(rules.payTable(false).name), text(rules.payTable(true).name));
+    for (int c = rules.categoryCount() - 1; c >= 1; --c) {
+        const auto at = static_cast<std::size_t>(c);
+        rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>"
+                               "<td align=\"right\">%3</td></tr>")
+                    .arg(text(rules.categoryNames()[at]).toHtmlEscaped())
+                    .arg(rules.payTable(false).row[at])
+                    .arg(rules.payTable(true).row[at]);
+    }
+    return rows;
+}
+
+QString returnText(const std::optional<double>& rate) {
+    return rate ? QStringLiteral("%1 %").arg(*rate * 100, 0, 'f', 2) : QStringLiteral("(counting)");
+}
+
 } // namespace
+
+QString gameHelpGamePage(const GameRules& rules, const TableReturns& returns) {
+    QString notes = QStringLiteral("<p>%1</p>").arg(specialText(rules));
+    notes += QStringLiteral("<p>With perfect play and five coins a hand, the %1 table returns "
+                            "{%2} and the %3 table {%4}, as the game's analyzer counts them "
+                            "over every deal and draw.</p>")
+                 .arg(text(rules.payTable(false).name), returnText(returns[0]),
+                      text(rules.payTable(true).name), returnText(returns[1]));
+    if (!strategyGameFor(rules.id)) {
+        notes += QStringLiteral("<p style=\"font-size:14px; font-style:italic\">This game has "
+                                "no strategy list yet: Auto Hold, Show Mistakes and the "
+                                "advisor follow perfect play, the exact best hold for the "
+                                "round as bet, and {F9} shows the exact values of the dealt "
+                                "hand's holds.</p>");
+    }
+    const QString table =
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\" "
+                       "style=\"font-size:13px\">%1</table>"
+                       "<p style=\"font-size:13px\">Pays per coin; a royal flush pays %2 a "
+                       "coin from %3 coins.</p>")
+            .arg(payTableRows(rules))
+            .arg(kRoyalBonusPay)
+            .arg(kRoyalBonusBet);
+    return withKeyColour(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                                        "<td width=\"300\" valign=\"top\">%1</td>"
+                                        "<td width=\"16\"></td>"
+                                        "<td valign=\"top\">%2</td></tr></table>")
+                             .arg(table, notes));
+}
+
+std::array<double, 2> perfectPlayReturns(const GameRules& rules) {
+    const ExactAnalyzer analyzer(rules);
+    std::array<double, 2> rates{};
+    for (const bool alt : {false, true}) {
+        const PayTableReturn result =
+            analyzer.analyzePayTable(handPays(rules, rules.payTable(alt).row, 5), {});
+        rates[alt ? 1 : 0] = result.optimal ? result.optimal->returnRate() : 0.0;
+    }
+    return rates;
+}
 
 QString gameHelpPageText(int page) {
     switch (page) {

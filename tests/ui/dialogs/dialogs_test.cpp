@@ -3,11 +3,13 @@
 // With VEXLEY_DIALOG_SHOTS set to a folder, each look test also saves its
 // dialog there as a PNG for a person to inspect.
 
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
 #include "tests/session/session_fixture.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/game_help.h"
+#include "ui/dialogs/game_help_text.h"
 #include "ui/dialogs/statistics_page.h"
 
 #include <QAbstractButton>
@@ -87,7 +89,7 @@ TEST_F(DialogTest, GameHelpPagesAndTitle) {
     EXPECT_EQ(help.windowTitle(), "Bonus Deluxe Poker Help");
     EXPECT_EQ(help.currentPage(), 0);
     EXPECT_EQ(help.previousButton(0), nullptr);
-    EXPECT_EQ(help.nextButton(2), nullptr);
+    EXPECT_EQ(help.nextButton(TGameHelpForm::kPageCount - 1), nullptr);
 
     QTest::mouseClick(help.nextButton(0), Qt::LeftButton);
     QTest::mouseClick(help.nextButton(1), Qt::LeftButton);
@@ -118,6 +120,44 @@ TEST_F(DialogTest, GameHelpTextFitsEveryPage) {
             QTest::mouseClick(help.nextButton(page), Qt::LeftButton);
         }
     }
+}
+
+// The game's page of every game, with its returns, fits above the buttons.
+TEST_F(DialogTest, GameHelpGamePageFitsEveryGame) {
+    for (const GameRules& rules : allGameRules()) {
+        SCOPED_TRACE(rules.name());
+        QLabel body(gameHelpGamePage(rules, {0.9951, 1.0538}));
+        body.setTextFormat(Qt::RichText);
+        body.setWordWrap(true);
+        body.setFont(gameFont(GameFace::Arial, 16, true));
+        body.setFixedWidth(691);
+        EXPECT_LE(body.heightForWidth(691), 392);
+        const QString text = body.text();
+        EXPECT_TRUE(text.contains(QStringLiteral("99.51 %")));
+        EXPECT_TRUE(text.contains(QStringLiteral("105.38 %")));
+        // Every category by its full name, the top one first.
+        const QString top = QString::fromUtf8(rules.categoryNames().back());
+        const QString second = QString::fromUtf8(rules.categoryNames()[rules.categoryCount() - 2]);
+        EXPECT_LT(text.indexOf(top.trimmed().toHtmlEscaped()),
+                  text.indexOf(second.trimmed().toHtmlEscaped()));
+    }
+}
+
+TEST_F(DialogTest, GameHelpCountsTheReturnsOfTheGamesTables) {
+    session->LastGame = game::DeucesWild;
+    TGameHelpForm help(*session);
+    help.show();
+    QWidget* sheet = help.exitButton(TGameHelpForm::kGamePage)->parentWidget();
+    // Counted by the analyzer while the help is open: 3/2 and 4/3 Deuces Wild
+    // return 95.14 % and 99.73 % with perfect play.
+    QTRY_VERIFY_WITH_TIMEOUT(help.returnsShown(), 120'000);
+    QString text;
+    for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+        text += label->text();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("95.14 %"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("99.73 %"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("perfect play"))) << text.toStdString();
 }
 
 // --- About box ----------------------------------------------------------------

@@ -4,6 +4,7 @@
 // the settings file and the scheme folders, the session tests' recording pause
 // and sound services, a pretend game launcher and a record of the errors shown.
 
+#include "engine/game_catalogue.h"
 #include "session/corvish_session.h"
 #include "tests/session/session_fixture.h"
 #include "ui/menu/game_launcher.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,11 +25,13 @@
 
 namespace vexley::test {
 
-// Jacks or Better (0) and Bonus Deluxe (2) have screens; `during` is what
-// the player does in the game (the menu is hidden meanwhile).
+// Every game has a screen unless a test takes it away; `during` is what the
+// player does in the game (the menu is hidden meanwhile).
 class FakeLauncher final : public GameLauncher {
   public:
-    bool hasGameScreen(int id) const override { return id == 0 || id == 2; }
+    bool hasGameScreen(int id) const override {
+        return id >= 0 && id < kGameCount && screens[static_cast<std::size_t>(id)];
+    }
     void playGame(int id) override {
         played.push_back(id);
         if (during) {
@@ -36,6 +40,7 @@ class FakeLauncher final : public GameLauncher {
     }
     std::vector<int> played;
     std::function<void(int)> during;
+    std::array<bool, kGameCount> screens{true, true, true, true, true, true, true, true, true};
 };
 
 // A picture of the given size in one colour, as BMP file bytes.

@@ -128,6 +128,7 @@ TEST_F(MenuTest, AGameScreenThatFailsToOpenStillBringsTheMenuBack) {
 }
 
 TEST_F(MenuTest, ASlotWithoutAGameScreenSaysSoAndChangesNothingElse) {
+    launcher.screens[3] = false;
     open();
     // While the slot is pressed it shows one pixel right and down.
     QImage pressed;

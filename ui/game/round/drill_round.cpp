@@ -108,7 +108,7 @@ void GameController::LeaveDrill() {
     for (int h = 0; h < kHandCount; ++h) {
         const Hand& hand = record_.hands[h];
         if (hand.active && hand.category > 0) {
-            view_.showHandWin(h, winDisplayOf(hand));
+            view_.showHandWin(h, winDisplayOf(parameters_.rules(), hand));
         } else {
             view_.hideHandWin(h);
         }

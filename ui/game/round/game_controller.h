@@ -198,11 +198,20 @@ class GameController {
     void setPopup(bool enabled);
     void setCursorHidden(bool hidden);
     void returnToGamePage();
+    // The Hand Analysis of the round dealt last, with the player's holds.
+    void showDealtHandAnalysis();
     void showGamePage();
     void closeRequest();
     void startDraw(bool pressDraw);
     void settleRound(std::int32_t win);
     unsigned advisedHoldBits();
+    // The advisor's hold follows perfect play: chosen so, or the game has no
+    // strategy list.
+    bool perfectPlayAdvises() const;
+    // The dealt hand's advice: the strategy list's, or perfect play's for a
+    // game without one.
+    // Kept as the mistake check's last advice.
+    const DealtHandAdvice& advisorAdvice();
     std::optional<RoundRecord> finishedRecord();
     void drawReplacements();
     void offerNextRound();

@@ -218,6 +218,11 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
         case PopupItem::HandAnalysis:
             entry.enabled = HandAnalysisAvailable();
             break;
+        case PopupItem::StrategyTable:
+            // A game without a strategy list shows the exact values of the
+            // dealt hand's holds in its place.
+            entry.enabled = hasStrategyList(parameters_.gameId) || HandAnalysisAvailable();
+            break;
         case PopupItem::Sound:
             entry.checked = session_.Sound;
             break;
@@ -234,7 +239,9 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
         case PopupItem::Advisor:
             entry.submenu =
                 radioGroup({PopupItem::AdvisorStrategyTable, PopupItem::AdvisorPerfectPlay},
-                           session_.PerfectPlay ? 1 : 0);
+                           perfectPlayAdvises() ? 1 : 0);
+            // A game without a strategy list follows perfect play alone.
+            entry.submenu.front().enabled = hasStrategyList(parameters_.gameId);
             break;
         case PopupItem::SessionReport:
             entry.enabled = trainer_ != nullptr;
@@ -275,14 +282,16 @@ void GameController::ChoosePopupItem(PopupItem item) {
         if (parameters_.strategyTableClicks) {
             session_.PlayEffect(effect::Action);
         }
-        view_.showStrategyTable(parameters_.strategyGame, record_.altPayTable);
+        if (hasStrategyList(parameters_.gameId)) {
+            view_.showStrategyTable(parameters_.gameId, record_.altPayTable, record_.payTable);
+        } else if (HandAnalysisAvailable()) {
+            showDealtHandAnalysis();
+        }
         break;
     case PopupItem::HandAnalysis:
         if (HandAnalysisAvailable()) {
             session_.PlayEffect(effect::Action);
-            HandAnalysisRequest request = *dealtRound_;
-            request.playerHeld = record_.held.bits();
-            view_.showHandAnalysis(request);
+            showDealtHandAnalysis();
         }
         break;
     case PopupItem::StatisticsPage:
@@ -379,6 +388,12 @@ void GameController::ChoosePopupItem(PopupItem item) {
     case PopupItem::Advisor:
         break;
     }
+}
+
+void GameController::showDealtHandAnalysis() {
+    HandAnalysisRequest request = *dealtRound_;
+    request.playerHeld = record_.held.bits();
+    view_.showHandAnalysis(request);
 }
 
 bool GameController::HandAnalysisAvailable() const {

@@ -2,13 +2,44 @@
 
 #include "engine/game_catalogue.h"
 
+#include <algorithm>
+
 namespace vexley {
+
+namespace {
+
+// The SEE PAYS page of a game with more rows than the nine of Jacks or
+// Better: Bonus Deluxe's taller panel, the rows as far apart as it allows.
+constexpr int kTallPayPanelHeight = 294;
+constexpr int kTallPayRowsHeight = 286;
+constexpr int kMostPayRowSpacing = 31;
+
+QString switchCaption(int gameId, bool toAlternative) {
+    return QStringLiteral("Change to: %1 PayTable")
+        .arg(QString::fromUtf8(gameRules(gameId).payTable(toAlternative).name));
+}
+
+GameParameters parametersOfOtherGame(int gameId) {
+    GameParameters p = jacksOrBetterParameters();
+    p.gameId = gameId;
+    p.altPayTableCaptions = {switchCaption(gameId, true), switchCaption(gameId, false)};
+    const int rows = gameRules(gameId).categoryCount() - 1;
+    if (rows > 9) {
+        p.payRowSpacing = std::min(kMostPayRowSpacing, kTallPayRowsHeight / rows);
+        p.payPanelHeight = kTallPayPanelHeight;
+        p.payBackgroundHeight = 300;
+        p.payBetCaptionY = 312;
+        p.payCoinsY = 338;
+    }
+    return p;
+}
+
+} // namespace
 
 const GameParameters& jacksOrBetterParameters() {
     static const GameParameters parameters = [] {
         GameParameters p;
         p.gameId = game::JacksOrBetter;
-        p.strategyGame = StrategyGame::JacksOrBetter;
         p.altPayTableCaptions = {QStringLiteral("Change to: 9/6 PayTable"),
                                  QStringLiteral("Change to: 8/5 PayTable")};
         p.menuOrder = jacksOrBetterMenuOrder();
@@ -26,7 +57,6 @@ const GameParameters& bonusDeluxeParameters() {
     static const GameParameters parameters = [] {
         GameParameters p;
         p.gameId = game::BonusDeluxe;
-        p.strategyGame = StrategyGame::BonusDeluxe;
         p.altPayTableCaptions = {QStringLiteral("Change to: 8/5 PayTable"),
                                  QStringLiteral("Change to: 8/6 PayTable")};
         p.orBetterShadowCaptions = {QStringLiteral("Not Alt"), QStringLiteral("Alt")};
@@ -47,7 +77,20 @@ const GameParameters& bonusDeluxeParameters() {
 }
 
 const GameParameters& gameParametersFor(int gameId) {
-    return gameId == game::BonusDeluxe ? bonusDeluxeParameters() : jacksOrBetterParameters();
+    if (gameId == game::JacksOrBetter) {
+        return jacksOrBetterParameters();
+    }
+    if (gameId == game::BonusDeluxe) {
+        return bonusDeluxeParameters();
+    }
+    static const std::array<GameParameters, kGameCount> others = [] {
+        std::array<GameParameters, kGameCount> all;
+        for (int id = 0; id < kGameCount; ++id) {
+            all[static_cast<std::size_t>(id)] = parametersOfOtherGame(id);
+        }
+        return all;
+    }();
+    return others[static_cast<std::size_t>(std::clamp(gameId, 0, kGameCount - 1))];
 }
 
 } // namespace vexley

@@ -1,10 +1,11 @@
 #pragma once
 
-// What differs between the game screens of the two played games. One screen
-// and one round controller serve both; everything not listed here is the same
-// code path.
+// What differs between the game screens of the nine games. One screen and one
+// round controller serve them all; the game's rules (categories, pays, names)
+// come from the registry, and everything not listed here is the same code
+// path.
 
-#include "strategy/strategy_tables.h"
+#include "engine/game_rules.h"
 #include "ui/game/round/popup_menu.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace vexley {
 
 struct GameParameters {
     int gameId = 0;
-    StrategyGame strategyGame = StrategyGame::JacksOrBetter;
+    const GameRules& rules() const { return gameRules(gameId); }
 
     // The pay-table switch of the right-button menu names the table it
     // switches to: [0] while the alternative table is off, [1] while on.
@@ -54,7 +55,10 @@ struct GameParameters {
 const GameParameters& jacksOrBetterParameters();
 const GameParameters& bonusDeluxeParameters();
 
-// The parameters of game id 2 for 2, of Jacks or Better for any other id.
+// The parameters of game `gameId` (0..8). Jacks or Better and Bonus Deluxe
+// keep their own; the other games share Jacks or Better's menu and clicks,
+// name their other table on the pay-table switch, and space the rows of the
+// SEE PAYS page so that all their categories fit.
 const GameParameters& gameParametersFor(int gameId);
 
 } // namespace vexley

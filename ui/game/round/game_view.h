@@ -10,7 +10,7 @@
 // is told at once and never calls back into the controller from these calls.
 
 #include "engine/card.h"
-#include "strategy/strategy_tables.h"
+#include "engine/pay_tables.h"
 #include "ui/game/round/game_keys.h"
 #include "ui/game/round/hand_analysis_request.h"
 #include "ui/game/round/pay_figures.h"
@@ -173,10 +173,11 @@ class GameView {
     // must not destroy the controller from inside this call.
     virtual void closeScreen() = 0;
     virtual void minimizeApplication() = 0;
-    // The strategy table dialog for the game and pay table in use; the round
-    // has already played the game's click, so the dialog adds no sound of its
-    // own.
-    virtual void showStrategyTable(StrategyGame game, bool altPayTable) = 0;
+    // The strategy table dialog for the game and pay table in use (the
+    // flag of the game's two tables and the row in force); only asked for a
+    // game with a strategy list. The round has already played the game's
+    // click, so the dialog adds no sound of its own.
+    virtual void showStrategyTable(int gameId, bool altPayTable, const PayTable& payRow) = 0;
     // The Hand Analysis dialog for the round's dealt hand; the round has
     // already played the menu's click.
     virtual void showHandAnalysis(const HandAnalysisRequest& request) = 0;

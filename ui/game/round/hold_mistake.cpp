@@ -2,12 +2,22 @@
 
 #include "session/number_format.h"
 #include "strategy/hold_advisor.h"
+#include "strategy/strategy_tables.h"
 #include "ui/game/round/perfect_play.h"
 
 namespace vexley {
 
-DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable) {
-    const StrategyTable table = strategyTable(game, altPayTable);
+bool hasStrategyList(int gameId) {
+    return strategyGameFor(gameId).has_value();
+}
+
+std::optional<DealtHandAdvice> adviseDealtHand(const HandInfoType& dealt, int gameId,
+                                               bool altPayTable) {
+    const std::optional<StrategyGame> game = strategyGameFor(gameId);
+    if (!game) {
+        return std::nullopt;
+    }
+    const StrategyTable table = strategyTable(*game, altPayTable);
     const HoldAdvice advice = adviseHold(dealt, table);
     DealtHandAdvice result;
     result.heldBits = static_cast<std::uint8_t>(holdMask(advice.advisedHold));
@@ -20,9 +30,26 @@ DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bo
     return result;
 }
 
-const DealtHandAdvice& HoldMistakeCheck::advise(const HandInfoType& dealt, StrategyGame game,
-                                                bool altPayTable) {
-    lastAdvice_ = adviseDealtHand(dealt, game, altPayTable);
+DealtHandAdvice perfectPlayAdvice(const RoundValuation& value) {
+    DealtHandAdvice result;
+    result.heldBits = static_cast<std::uint8_t>(value.bestHold() & 0x1Fu);
+    result.rowName = QStringLiteral("Perfect Play");
+    int coins = 0;
+    for (const int bet : value.bets()) {
+        coins += bet;
+    }
+    result.expectedValue = coins > 0 ? value.bestExpectedWin() / coins : 0.0;
+    return result;
+}
+
+const DealtHandAdvice& HoldMistakeCheck::advise(const HandInfoType& dealt, int gameId,
+                                                bool altPayTable,
+                                                const RoundValuation* exactValues) {
+    if (std::optional<DealtHandAdvice> listed = adviseDealtHand(dealt, gameId, altPayTable)) {
+        lastAdvice_ = *listed;
+    } else {
+        lastAdvice_ = exactValues != nullptr ? perfectPlayAdvice(*exactValues) : DealtHandAdvice{};
+    }
     return lastAdvice_;
 }
 

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vexley {
 
@@ -29,8 +30,18 @@ struct DealtHandAdvice {
     bool holds(int position) const { return ((heldBits >> position) & 1u) != 0; }
 };
 
-// The advice for the analysed dealt hand under the game's active table.
-DealtHandAdvice adviseDealtHand(const HandInfoType& dealt, StrategyGame game, bool altPayTable);
+// Whether game `gameId` has a strategy list to advise from; the games
+// without one follow perfect play whichever advisor is chosen.
+bool hasStrategyList(int gameId);
+
+// The advice for the analysed dealt hand under the game's active strategy
+// list; nothing for a game without one.
+std::optional<DealtHandAdvice> adviseDealtHand(const HandInfoType& dealt, int gameId,
+                                               bool altPayTable);
+
+// Perfect play's advice: the hold with the highest expected win for the
+// round as bet, its value per credit bet.
+DealtHandAdvice perfectPlayAdvice(const RoundValuation& value);
 
 // A mistake is any position whose hold differs from the advice; another hold
 // of the same strategy row is still a mistake.
@@ -49,9 +60,11 @@ struct HoldVerdict {
 // Auto Hold also takes.
 class HoldMistakeCheck {
   public:
-    // The advice for the analysed dealt hand under the game's active table,
-    // kept as the last advice.
-    const DealtHandAdvice& advise(const HandInfoType& dealt, StrategyGame game, bool altPayTable);
+    // The advice for the analysed dealt hand under the game's active
+    // strategy list, or perfect play's from the exact values of the dealt
+    // round for a game without one; kept as the last advice.
+    const DealtHandAdvice& advise(const HandInfoType& dealt, int gameId, bool altPayTable,
+                                  const RoundValuation* exactValues);
     const DealtHandAdvice& lastAdvice() const { return lastAdvice_; }
 
     // The verdict on the player's holds. With the exact values of the dealt

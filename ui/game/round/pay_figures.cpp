@@ -8,17 +8,18 @@ namespace vexley {
 
 namespace {
 
-CategoryFigures figuresFor(const PayTable& row, std::int32_t coins) {
+CategoryFigures figuresFor(const GameRules& rules, const PayTable& row, std::int32_t coins) {
     CategoryFigures figures{};
-    for (int c = category::JacksOrBetter; c <= category::RoyalFlush; ++c) {
-        figures[static_cast<std::size_t>(c)] = winFor(row, c, coins);
+    for (int c = 1; c < rules.categoryCount(); ++c) {
+        figures[static_cast<std::size_t>(c)] = winFor(rules, row, c, coins);
     }
     return figures;
 }
 
 } // namespace
 
-PayPanelFigures payPanelFigures(const PayTable& row, std::int32_t totalBet) {
+PayPanelFigures payPanelFigures(const GameRules& rules, const PayTable& row,
+                                std::int32_t totalBet) {
     const BetSplit& split = betSplit(totalBet);
     PayPanelFigures panels;
     panels.levels = split.levels;
@@ -28,14 +29,14 @@ PayPanelFigures payPanelFigures(const PayTable& row, std::int32_t totalBet) {
     for (int k = 1; k < 3; ++k) {
         panels.goldWinBox[static_cast<std::size_t>(k)] = split.handLevels[k] == 1;
     }
-    panels.highFigures = figuresFor(row, split.high);
+    panels.highFigures = figuresFor(rules, row, split.high);
     if (split.levels == 2) {
-        panels.lowFigures = figuresFor(row, split.low);
+        panels.lowFigures = figuresFor(rules, row, split.low);
     }
     return panels;
 }
 
-PayPageFigures payPageFigures(const PayTable& row, std::int32_t coins) {
+PayPageFigures payPageFigures(const GameRules& rules, const PayTable& row, std::int32_t coins) {
     PayPageFigures page;
     page.coins = std::clamp(coins, kPayPageMinCoins, kPayPageMaxCoins);
     if (page.coins <= 4) {
@@ -48,11 +49,11 @@ PayPageFigures payPageFigures(const PayTable& row, std::int32_t coins) {
     page.betDownShown = page.coins > kPayPageMinCoins;
     page.betUpShown = page.coins < kPayPageMaxCoins;
     page.column4Coins = std::clamp(page.coins, 4, 14);
-    page.columns[0] = figuresFor(row, 1);
-    page.columns[1] = figuresFor(row, 2);
-    page.columns[2] = figuresFor(row, 3);
-    page.columns[3] = figuresFor(row, page.column4Coins);
-    page.columns[4] = figuresFor(row, kPayPageMaxCoins);
+    page.columns[0] = figuresFor(rules, row, 1);
+    page.columns[1] = figuresFor(rules, row, 2);
+    page.columns[2] = figuresFor(rules, row, 3);
+    page.columns[3] = figuresFor(rules, row, page.column4Coins);
+    page.columns[4] = figuresFor(rules, row, kPayPageMaxCoins);
     return page;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The pay figures the game screen shows: the side panels for the bet on the
-// table, and the pay-table page for 1 to 15 coins.
+// table, and the pay-table page for 1 to 15 coins, for any game's categories.
 
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 
 #include <array>
@@ -10,8 +11,9 @@
 
 namespace vexley {
 
-// Figures are indexed by pay category 1..9 (entry 0 is unused).
-using CategoryFigures = std::array<std::int32_t, kPlayedCategoryCount>;
+// Figures are indexed by the game's pay category, 1 up to its count (entry 0,
+// no win, and the entries past the game's categories are 0).
+using CategoryFigures = std::array<std::int32_t, kMaxCategories>;
 
 struct PayPanelFigures {
     std::int32_t levels = 0; // 1: one wide figure per row; 2: a gold and a silver one
@@ -27,8 +29,8 @@ struct PayPanelFigures {
     friend bool operator==(const PayPanelFigures&, const PayPanelFigures&) = default;
 };
 
-// The side panels for a total bet under a pay row.
-PayPanelFigures payPanelFigures(const PayTable& row, std::int32_t totalBet);
+// The side panels for a total bet under a pay row of game `rules`.
+PayPanelFigures payPanelFigures(const GameRules& rules, const PayTable& row, std::int32_t totalBet);
 
 inline constexpr int kPayPageMinCoins = 1;
 inline constexpr int kPayPageMaxCoins = 15;
@@ -50,6 +52,6 @@ struct PayPageFigures {
 // The page for `coins` (1..15) under a pay row. Column 4 covers 4 to 14 coins
 // and shows the nearest count of that range; the red column is the one that
 // shows `coins`.
-PayPageFigures payPageFigures(const PayTable& row, std::int32_t coins);
+PayPageFigures payPageFigures(const GameRules& rules, const PayTable& row, std::int32_t coins);
 
 } // namespace vexley

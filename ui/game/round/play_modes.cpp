@@ -39,10 +39,10 @@ void GameController::NormalClick() {
 }
 
 bool GameController::CheckHoldMistake() {
-    record_.strategyRank =
-        mistakeCheck_.advise(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable)
-            .strategyRank;
-    const bool perfectPlay = session_.PerfectPlay && dealtValue_.has_value();
+    record_.strategyRank = advisorAdvice().strategyRank;
+    // Under Perfect Play (chosen, or a game without a strategy list) only a
+    // hold worth less than the best stops the draw.
+    const bool perfectPlay = perfectPlayAdvises() && dealtValue_.has_value();
     HoldVerdict verdict = mistakeCheck_.check(record_.held.bits(), dealtCards_,
                                               perfectPlay ? &*dealtValue_ : nullptr);
     if (!verdict.mistake) {

@@ -234,11 +234,10 @@ void GameController::flipHold(int position) {
 }
 
 void GameController::applyAutoHold() {
-    const DealtHandAdvice& advice =
-        mistakeCheck_.advise(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable);
+    const DealtHandAdvice& advice = advisorAdvice();
     record_.strategyRank = advice.strategyRank;
     const unsigned holds =
-        session_.PerfectPlay && dealtValue_ ? dealtValue_->bestHold() : advice.heldBits;
+        perfectPlayAdvises() && dealtValue_ ? dealtValue_->bestHold() : advice.heldBits;
     for (int k = 0; k < kHandSize; ++k) {
         if (((holds >> k) & 1u) != 0) {
             flipHold(k);
@@ -247,8 +246,16 @@ void GameController::applyAutoHold() {
 }
 
 unsigned GameController::advisedHoldBits() {
-    return adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable)
-        .heldBits;
+    return advisorAdvice().heldBits;
+}
+
+bool GameController::perfectPlayAdvises() const {
+    return session_.PerfectPlay || !hasStrategyList(parameters_.gameId);
+}
+
+const DealtHandAdvice& GameController::advisorAdvice() {
+    return mistakeCheck_.advise(record_.dealtAnalysis, parameters_.gameId, record_.altPayTable,
+                                dealtValue_ ? &*dealtValue_ : nullptr);
 }
 
 std::optional<RoundRecord> GameController::finishedRecord() {

@@ -4,6 +4,7 @@
 // slots the round rewrites, the info colours, the win panel text of a hand,
 // and the count of commands in progress.
 
+#include "engine/category_labels.h"
 #include "engine/pay_tables.h"
 #include "session/button_pages.h"
 #include "session/corvish_session.h"
@@ -54,8 +55,8 @@ inline QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline HandWinDisplay winDisplayOf(const Hand& hand) {
-    const WinCaption caption = winCaption(hand.category);
+inline HandWinDisplay winDisplayOf(const GameRules& rules, const Hand& hand) {
+    const WinCaption caption = winCaption(rules, hand.category);
     HandWinDisplay display;
     display.category = hand.category;
     display.win = hand.win;

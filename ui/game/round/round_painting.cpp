@@ -140,7 +140,8 @@ void GameController::updatePayPanels() {
         for (const std::int32_t bet : dealtRound_->bets) {
             total += bet;
         }
-        PayPanelFigures figures = payPanelFigures(dealtRound_->payTable, total);
+        PayPanelFigures figures =
+            payPanelFigures(parameters_.rules(), dealtRound_->payTable, total);
         for (std::size_t h = 0; h < figures.handBets.size(); ++h) {
             figures.handBets[h] = dealtRound_->bets[h];
         }
@@ -149,7 +150,8 @@ void GameController::updatePayPanels() {
     }
     const bool finished =
         roundState_ == RoundState::Restoring || roundState_ == RoundState::GameOver;
-    PayPanelFigures figures = payPanelFigures(record_.payTable, finished ? shownBet_ : currentBet_);
+    PayPanelFigures figures =
+        payPanelFigures(parameters_.rules(), record_.payTable, finished ? shownBet_ : currentBet_);
     for (int h = 0; h < kHandCount; ++h) {
         figures.handBets[static_cast<std::size_t>(h)] = record_.hands[h].bet;
     }
@@ -157,7 +159,7 @@ void GameController::updatePayPanels() {
 }
 
 void GameController::showPayPage() {
-    view_.showPayPage(payPageFigures(record_.payTable, payPageCoins_));
+    view_.showPayPage(payPageFigures(parameters_.rules(), record_.payTable, payPageCoins_));
 }
 
 void GameController::clearHolds() {

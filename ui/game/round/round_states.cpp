@@ -88,7 +88,7 @@ void GameController::enterRestoring() {
         record_.payHand(h);
         const Hand& hand = record_.hands[h];
         if (hand.category > 0) {
-            view_.showHandWin(h, winDisplayOf(hand));
+            view_.showHandWin(h, winDisplayOf(parameters_.rules(), hand));
         }
         session_.AddToWinMeter(hand.win);
     }
@@ -143,20 +143,22 @@ void GameController::enterDealt() {
     session_.ShowButtonPage(kHoldingPage);
 
     dealtCategory_ = record_.evaluateDealtHand();
-    keepDealtRound();
-    // The exact value of the holds, for Perfect Play and the round history.
+    // The exact value of the holds, for Perfect Play (the advisor of the
+    // games without a strategy list) and the round history.
     dealtCards_ = record_.hands[0].cards();
     dealtValue_.reset();
-    if (session_.PerfectPlay || trainer_ != nullptr) {
+    if (perfectPlayAdvises() || trainer_ != nullptr) {
         dealtValue_.emplace(valueDealtRound(dealtCards_, record_));
     }
+    keepDealtRound();
     if (session_.AutoHold && !drill_.running()) {
         applyAutoHold();
     }
     if (dealtCategory_ > 0) {
         session_.PlayEffect(effect::DealtWin);
         if (!session_.ShowMistakes) {
-            view_.showPossible(fromView(possibleWinName(parameters_.gameId, dealtCategory_)));
+            view_.showPossible(
+                QString::fromStdString(possibleWinName(parameters_.rules(), dealtCategory_)));
         }
     }
 
@@ -170,9 +172,7 @@ void GameController::keepDealtRound() {
     round.gameId = parameters_.gameId;
     round.altPayTable = record_.altPayTable;
     round.dealt = record_.hands[0].cards();
-    round.advisedHeld =
-        adviseDealtHand(record_.dealtAnalysis, parameters_.strategyGame, record_.altPayTable)
-            .heldBits;
+    round.advisedHeld = advisorAdvice().heldBits;
     for (int h = 0; h < kHandCount; ++h) {
         round.bets[static_cast<std::size_t>(h)] =
             record_.hands[h].active ? record_.hands[h].bet : 0;
@@ -207,7 +207,7 @@ void GameController::enterDrawing() {
         const Hand& hand = record_.hands[h];
         countHand(session_.Stats, parameters_.gameId, hand);
         if (hand.category > 0) {
-            view_.showHandWin(h, winDisplayOf(hand));
+            view_.showHandWin(h, winDisplayOf(parameters_.rules(), hand));
             total += hand.win;
             anyWin = true;
         }

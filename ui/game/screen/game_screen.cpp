@@ -114,9 +114,9 @@ void GameScreen::buildGamePage() {
     gamePage_ = new QWidget(this);
     gamePage_->setGeometry(kPageArea);
 
-    leftPanel_ = new SidePanel(SidePanel::Side::Left, gamePage_);
+    leftPanel_ = new SidePanel(SidePanel::Side::Left, parameters_.rules(), gamePage_);
     leftPanel_->move(kLeftPanelAt);
-    rightPanel_ = new SidePanel(SidePanel::Side::Right, gamePage_);
+    rightPanel_ = new SidePanel(SidePanel::Side::Right, parameters_.rules(), gamePage_);
     rightPanel_->move(kRightPanelAt);
 
     cardArea_ = new CardArea(look_.cardGraphics, look_.ovals, gamePage_);
@@ -389,9 +389,13 @@ void GameScreen::minimizeApplication() {
     }
 }
 
-void GameScreen::showStrategyTable(StrategyGame game, bool altPayTable) {
+void GameScreen::showStrategyTable(int gameId, bool altPayTable, const PayTable&) {
+    const std::optional<StrategyGame> game = strategyGameFor(gameId);
+    if (!game) {
+        return;
+    }
     TStrategyTable dialog(session_, this);
-    dialog.fill(game, altPayTable);
+    dialog.fill(*game, altPayTable);
     dialog.exec();
 }
 

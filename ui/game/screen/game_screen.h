@@ -114,7 +114,7 @@ class GameScreen final : public QWidget, public GameView {
     void setTimerEnabled(bool enabled) override;
     void closeScreen() override;
     void minimizeApplication() override;
-    void showStrategyTable(StrategyGame game, bool altPayTable) override;
+    void showStrategyTable(int gameId, bool altPayTable, const PayTable& payRow) override;
     void showHandAnalysis(const HandAnalysisRequest& request) override;
     bool chooseBackgroundColour() override;
     void choosePaysPanelColour() override;

@@ -1,8 +1,9 @@
 #include "ui/game/screen/pay_table_page.h"
 
 #include "resources/builtin_fonts.h"
-#include "ui/toolkit/paint_box_widget.h"
+#include "ui/game/screen/category_captions.h"
 #include "ui/game/screen/screen_colours.h"
+#include "ui/toolkit/paint_box_widget.h"
 
 #include <QPainter>
 
@@ -25,21 +26,6 @@ constexpr int kBetWidth = 119;
 constexpr int kBetHeight = 24;
 const QRect kStrip(18, 533, 757, 28);
 
-// The rows from the top: the category and its name.
-struct PayRow {
-    int category;
-    const char* name;
-};
-constexpr std::array<PayRow, 9> kRows{{{9, "ROYAL FLUSH"},
-                                       {8, "STRAIGHT FLUSH"},
-                                       {7, "4 of a KIND"},
-                                       {6, "FULL HOUSE"},
-                                       {5, "FLUSH"},
-                                       {4, "STRAIGHT"},
-                                       {3, "3 of a KIND"},
-                                       {2, "TWO PAIR"},
-                                       {1, "JACKS or BETTER"}}};
-
 } // namespace
 
 PayTablePage::PayTablePage(const GameParameters& parameters, QWidget* parent)
@@ -58,6 +44,11 @@ PayTablePage::PayTablePage(const GameParameters& parameters, QWidget* parent)
     strip_->setGeometry(kStrip);
     strip_->box().resize(kStrip.size());
     figures_ = PayPageFigures{};
+    const GameRules& rules = parameters.rules();
+    for (int category = rules.categoryCount() - 1; category >= 1; --category) {
+        const FittedCaption name = payPageName(rules, category, nameStyle_.font, kNamesWidth - 10);
+        rows_.push_back({category, name.lines.value(0), name.font});
+    }
 }
 
 void PayTablePage::setFigures(const PayPageFigures& figures) {
@@ -78,7 +69,7 @@ void PayTablePage::setCaptionColours(const QColor& face, const QColor& shadow) {
 
 int PayTablePage::rowTop(int row) const {
     const int spacing = parameters_.payRowSpacing;
-    const int margin = (parameters_.payPanelHeight - spacing * static_cast<int>(kRows.size())) / 2;
+    const int margin = (parameters_.payPanelHeight - spacing * static_cast<int>(rows_.size())) / 2;
     return kPanelTop + margin + row * spacing;
 }
 
@@ -100,19 +91,22 @@ void PayTablePage::paintEvent(QPaintEvent*) {
                          column == figures_.redColumn ? QColor(Qt::red) : QColor(Qt::black));
     }
 
-    const QFontMetrics nameMetrics(nameStyle_.font);
-    const int dotWidth = nameMetrics.horizontalAdvance(QLatin1Char('.'));
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
         const int top = rowTop(static_cast<int>(i));
         const QRect nameRect(names.left() + 6, top, names.width() - 10, parameters_.payRowSpacing);
         // The name followed by dotted leaders up to the panel's right edge.
-        QString text = QString::fromLatin1(kRows[i].name);
+        const QFontMetrics nameMetrics(row.font);
+        const int dotWidth = nameMetrics.horizontalAdvance(QLatin1Char('.'));
+        QString text = row.name;
         const int room = nameRect.width() - nameMetrics.horizontalAdvance(text + QLatin1Char(' '));
         if (room > dotWidth) {
             text += QLatin1Char(' ') + QString(room / dotWidth, QLatin1Char('.'));
         }
-        drawShadowText(painter, nameRect, nameStyle_, text);
-        const auto category = static_cast<std::size_t>(kRows[i].category);
+        CaptionStyle style = nameStyle_;
+        style.font = row.font;
+        drawShadowText(painter, nameRect, style, text);
+        const auto category = static_cast<std::size_t>(row.category);
         for (int column = 1; column <= kPayPageColumns; ++column) {
             const QRect cell(kColumnLeft[static_cast<std::size_t>(column - 1)], top,
                              kColumnWidth[static_cast<std::size_t>(column - 1)],

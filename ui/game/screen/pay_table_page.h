@@ -1,14 +1,17 @@
 #pragma once
 
-// The pay-table page shown by SEE PAYS: the nine categories with what they
-// pay for 1, 2, 3, 4 to 14 and 15 coins, the column of the coins chosen in
-// red, the coin count under "BET", and the page's own button strip.
+// The pay-table page shown by SEE PAYS: the game's categories, top one
+// first, with what they pay for 1, 2, 3, 4 to 14 and 15 coins, the column of
+// the coins chosen in red, the coin count under "BET", and the page's own
+// button strip.
 
 #include "ui/game/round/game_parameters.h"
 #include "ui/game/round/pay_figures.h"
 #include "ui/toolkit/shadow_caption.h"
 
 #include <QWidget>
+
+#include <vector>
 
 namespace vexley {
 
@@ -33,7 +36,14 @@ class PayTablePage final : public QWidget {
   private:
     int rowTop(int row) const;
 
+    struct Row {
+        int category;
+        QString name;
+        QFont font;
+    };
+
     const GameParameters& parameters_;
+    std::vector<Row> rows_;
     PayPageFigures figures_;
     QColor background_;
     CaptionStyle nameStyle_;

@@ -2,6 +2,7 @@
 
 #include "resources/builtin_fonts.h"
 #include "session/number_format.h"
+#include "ui/game/screen/category_captions.h"
 #include "ui/game/screen/screen_colours.h"
 
 #include <QPainter>
@@ -13,9 +14,13 @@ namespace {
 constexpr int kFrameLeft = 8;
 constexpr int kFrameWidth = 113;
 constexpr int kFrameHeight = 53;
-// Inside a frame: the caption box above, the figures box below.
+// A frame of a panel with seven rows.
+constexpr int kCompactFrameHeight = 47;
+// Inside a frame: the caption box above, the figures box below (its top
+// this far above the frame's bottom).
 const QRect kCaptionBox(4, 4, 105, 18);
-constexpr int kFiguresTop = 30;
+const QRect kCompactCaptionBox(4, 3, 105, 17);
+constexpr int kFiguresFromBottom = 23;
 constexpr int kFiguresHeight = 18;
 constexpr int kGoldLeft = 4;
 constexpr int kGoldWidth = 52;
@@ -31,26 +36,57 @@ constexpr int kSingleOvalLeft = 52;
 constexpr int kHighOvalLeft = 22;
 constexpr int kLowOvalLeft = 83;
 
+// The rows start under the ovals; frames of six or seven rows share the
+// height down to this bottom.
+constexpr int kFirstRowTop = 85;
+constexpr int kRowsBottom = 459;
+
+// The row tops of a panel of `count` rows: the designed places for four
+// and five rows, evenly spread for more.
+std::vector<int> rowTops(std::size_t count) {
+    if (count <= 4) {
+        return {85, 175, 266, 359};
+    }
+    if (count == 5) {
+        return {85, 162, 239, 317, 393};
+    }
+    const int pitch = (kRowsBottom - kFirstRowTop) / static_cast<int>(count);
+    std::vector<int> tops;
+    for (std::size_t i = 0; i < count; ++i) {
+        tops.push_back(kFirstRowTop + static_cast<int>(i) * pitch);
+    }
+    return tops;
+}
+
 } // namespace
 
-SidePanel::SidePanel(Side side, QWidget* parent)
+std::vector<int> SidePanel::categoriesOn(Side side, const GameRules& rules) {
+    const int paying = rules.categoryCount() - 1;
+    const int left = (paying + 1) / 2;
+    std::vector<int> categories;
+    const int top = side == Side::Left ? paying : paying - left;
+    const int bottom = side == Side::Left ? paying - left + 1 : 1;
+    for (int c = top; c >= bottom; --c) {
+        categories.push_back(c);
+    }
+    return categories;
+}
+
+SidePanel::SidePanel(Side side, const GameRules& rules, QWidget* parent)
     : QWidget(parent), side_(side), background_(screen_colours::designedBackground()) {
     resize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (side == Side::Left) {
-        rows_ = {{9, 85, QStringLiteral("Royal Flush"), {}},
-                 {8, 162, QStringLiteral("Straight Flush"), {}},
-                 {7, 239, QStringLiteral("4 of a Kind"), {}},
-                 {6, 317, QStringLiteral("Full House"), {}},
-                 {5, 393, QStringLiteral("Flush"), {}}};
-    } else {
-        rows_ = {{4, 85, QStringLiteral("Straight"), {}},
-                 {3, 175, QStringLiteral("3 of a Kind"), {}},
-                 {2, 266, QStringLiteral("Two Pair"), {}},
-                 {1, 359, QStringLiteral("Pair of Jacks"), QStringLiteral("or better")}};
-    }
     captionStyle_.font = gameFont(GameFace::Arial, 11, true);
     captionStyle_.alignment = Qt::AlignCenter;
+    const std::vector<int> categories = categoriesOn(side, rules);
+    const std::vector<int> tops = rowTops(categories.size());
+    frameHeight_ = categories.size() > 6 ? kCompactFrameHeight : kFrameHeight;
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+        const FittedCaption caption =
+            panelCaption(rules, categories[i], captionStyle_.font, kCaptionBox.width() - 4);
+        rows_.push_back(
+            {categories[i], tops[i], caption.lines.value(0), caption.lines.value(1), caption.font});
+    }
     figureFont_ = gameFont(GameFace::Arial, 15, true);
     ovalFont_ = gameFont(GameFace::Arial, 12, true);
 }
@@ -104,20 +140,22 @@ const SidePanel::Row* SidePanel::rowOf(int category) const {
 
 QRect SidePanel::wideFigureRect(int category) const {
     const Row* row = rowOf(category);
-    return row ? QRect(kFrameLeft + kGoldLeft, row->top + kFiguresTop, kWideWidth, kFiguresHeight)
+    return row ? QRect(kFrameLeft + kGoldLeft, row->top + frameHeight_ - kFiguresFromBottom,
+                       kWideWidth, kFiguresHeight)
                : QRect();
 }
 
 QRect SidePanel::goldFigureRect(int category) const {
     const Row* row = rowOf(category);
-    return row ? QRect(kFrameLeft + kGoldLeft, row->top + kFiguresTop, kGoldWidth, kFiguresHeight)
+    return row ? QRect(kFrameLeft + kGoldLeft, row->top + frameHeight_ - kFiguresFromBottom,
+                       kGoldWidth, kFiguresHeight)
                : QRect();
 }
 
 QRect SidePanel::silverFigureRect(int category) const {
     const Row* row = rowOf(category);
-    return row ? QRect(kFrameLeft + kSilverLeft, row->top + kFiguresTop, kSilverWidth,
-                       kFiguresHeight)
+    return row ? QRect(kFrameLeft + kSilverLeft, row->top + frameHeight_ - kFiguresFromBottom,
+                       kSilverWidth, kFiguresHeight)
                : QRect();
 }
 
@@ -157,17 +195,24 @@ void SidePanel::paintEvent(QPaintEvent*) {
         }
     }
 
+    const bool compact = frameHeight_ < kFrameHeight;
     for (const Row& row : rows_) {
         const QPoint frame(kFrameLeft, row.top);
-        painter.drawImage(frame, border_);
-        const QRect caption = kCaptionBox.translated(frame);
+        if (compact) {
+            painter.drawImage(QRect(frame, QSize(kFrameWidth, frameHeight_)), border_);
+        } else {
+            painter.drawImage(frame, border_);
+        }
+        const QRect caption = (compact ? kCompactCaptionBox : kCaptionBox).translated(frame);
+        CaptionStyle style = captionStyle_;
+        style.font = row.font;
         if (row.line2.isEmpty()) {
-            drawShadowText(painter, caption, captionStyle_, row.line1);
+            drawShadowText(painter, caption, style, row.line1);
         } else {
             const QRect top(caption.left(), caption.top() - 3, caption.width(), 12);
             const QRect bottom(caption.left(), caption.top() + 8, caption.width(), 12);
-            drawShadowText(painter, top, captionStyle_, row.line1);
-            drawShadowText(painter, bottom, captionStyle_, row.line2, orBetterShadow_);
+            drawShadowText(painter, top, style, row.line1);
+            drawShadowText(painter, bottom, style, row.line2, orBetterShadow_);
         }
         if (!figuresShown_) {
             continue;

@@ -4,9 +4,12 @@
 // column ovals with the bet levels, and one framed row per pay category with
 // the credits it pays for the bet on the table (one wide gold figure when
 // every hand bets the same, else a gold figure for the high level and a
-// silver one for the low level). The left panel carries Royal Flush down to
-// Flush, the right one Straight down to the pair of Jacks.
+// silver one for the low level). The left panel carries the game's upper
+// half of the categories from the top one down (Royal Flush down to Flush
+// in Jacks or Better), the right one the rest (Straight down to the pair of
+// Jacks); a panel of six or seven rows packs its frames closer.
 
+#include "engine/game_rules.h"
 #include "ui/game/round/pay_figures.h"
 #include "ui/toolkit/shadow_caption.h"
 
@@ -24,7 +27,10 @@ class SidePanel final : public QWidget {
     static constexpr int kWidth = 129;
     static constexpr int kHeight = 465;
 
-    SidePanel(Side side, QWidget* parent);
+    SidePanel(Side side, const GameRules& rules, QWidget* parent);
+
+    // The categories of a game on each side, top row first.
+    static std::vector<int> categoriesOn(Side side, const GameRules& rules);
 
     void setPictures(const QImage& pays, const QImage& border);
     // A skin of zero width or height counts as none; without a skin the
@@ -53,11 +59,13 @@ class SidePanel final : public QWidget {
         int top;
         QString line1;
         QString line2; // empty for a one-line caption
+        QFont font;
     };
     const Row* rowOf(int category) const;
 
     Side side_;
     std::vector<Row> rows_;
+    int frameHeight_ = 53;
     QImage pays_;
     QImage border_;
     std::optional<QImage> skin_;

@@ -162,12 +162,12 @@ TEST_F(DrillRound, PanelsShowTheDrilledRoundsTableAndBetsUntilTheDrillEnds) {
     ASSERT_EQ(game->State(), RoundState::GameOver);
     ASSERT_TRUE(view->panels.has_value());
     const PayPanelFigures played = *view->panels;
-    PayPanelFigures expectedPlayed = payPanelFigures(payTableFor(0, false), 3);
+    PayPanelFigures expectedPlayed = payPanelFigures(gameRules(0), payTableFor(0, false), 3);
     expectedPlayed.handBets = {1, 1, 1};
     EXPECT_EQ(played, expectedPlayed);
 
     game->ChoosePopupItem(PopupItem::DrillMistakes);
-    PayPanelFigures drilled = payPanelFigures(payTableFor(0, true), 4);
+    PayPanelFigures drilled = payPanelFigures(gameRules(0), payTableFor(0, true), 4);
     drilled.handBets = {2, 1, 1};
     ASSERT_TRUE(view->panels.has_value());
     EXPECT_EQ(*view->panels, drilled);

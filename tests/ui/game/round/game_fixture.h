@@ -107,9 +107,10 @@ class RecordingView final : public GameView {
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void closeScreen() override { ++closeCalls; }
     void minimizeApplication() override { ++minimized; }
-    void showStrategyTable(StrategyGame game, bool altPayTable) override {
+    void showStrategyTable(int gameId, bool altPayTable, const PayTable& payRow) override {
         ++strategyTables;
-        strategyTableShown = {game, altPayTable};
+        strategyTableShown = {gameId, altPayTable};
+        strategyTableRow = payRow;
     }
     void showHandAnalysis(const HandAnalysisRequest& request) override {
         handAnalyses.push_back(request);
@@ -149,7 +150,8 @@ class RecordingView final : public GameView {
     int minimized = 0;
     int strategyTables = 0;
     std::vector<HandAnalysisRequest> handAnalyses;
-    std::pair<StrategyGame, bool> strategyTableShown{};
+    std::pair<int, bool> strategyTableShown{};
+    PayTable strategyTableRow{};
     int composed = 0;
     int cleared = 0;
     int paysPanelDialogs = 0;

@@ -60,7 +60,7 @@ TEST(PayPanels, ShowOneOrTwoLevelsWithTheRoyalBonusFromFiveCoins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
-        const PayPanelFigures panels = payPanelFigures(jacks, c.total);
+        const PayPanelFigures panels = payPanelFigures(gameRules(0), jacks, c.total);
         EXPECT_EQ(panels.levels, c.levels);
         EXPECT_EQ(panels.highFigures[category::RoyalFlush], c.highRoyal);
         EXPECT_EQ(panels.lowFigures[category::RoyalFlush], c.lowRoyal);
@@ -83,7 +83,7 @@ TEST(PayPage, RedColumnAndColumnFourFollowTheCoins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
-        const PayPageFigures page = payPageFigures(jacks, c.coins);
+        const PayPageFigures page = payPageFigures(gameRules(0), jacks, c.coins);
         EXPECT_EQ(page.redColumn, c.red);
         EXPECT_EQ(page.column4Coins, c.column4Coins);
         EXPECT_EQ(page.columns[3][category::RoyalFlush], c.column4Royal);
@@ -94,13 +94,32 @@ TEST(PayPage, RedColumnAndColumnFourFollowTheCoins) {
     }
     // Bonus Deluxe: four of a kind 80 and two pair 1 per coin; with the
     // alternative table a flush pays 5, 10, 15 and 75.
-    const PayPageFigures deluxe = payPageFigures(payTableFor(2, true), 1);
+    const PayPageFigures deluxe = payPageFigures(gameRules(2), payTableFor(2, true), 1);
     EXPECT_EQ(deluxe.columns[0][category::FourOfAKind], 80);
     EXPECT_EQ(deluxe.columns[0][category::TwoPair], 1);
     EXPECT_EQ((std::array<int, 4>{
                   deluxe.columns[0][category::Flush], deluxe.columns[1][category::Flush],
                   deluxe.columns[2][category::Flush], deluxe.columns[4][category::Flush]}),
               (std::array<int, 4>{5, 10, 15, 75}));
+}
+
+TEST(PayPage, EveryCategoryOfTheGameAndNoneBeyond) {
+    // Triple Double Bonus: thirteen categories, the royal (the last) paying
+    // 400 a coin and 800 from five coins; four Aces with a 2-4 pays 800.
+    const GameRules& triple = gameRules(game::TripleDoubleBonus);
+    const PayPageFigures page = payPageFigures(triple, triple.payTable(false).row, 15);
+    EXPECT_EQ(page.columns[0][13], 400);
+    EXPECT_EQ(page.columns[4][13], 15 * kRoyalBonusPay);
+    EXPECT_EQ(page.columns[0][12], 800);
+    // Deuces Wild: ten categories, the royal last; nothing past it.
+    const GameRules& deuces = gameRules(game::DeucesWild);
+    const PayPanelFigures panels = payPanelFigures(deuces, deuces.payTable(true).row, 15);
+    EXPECT_EQ(panels.highFigures[10], 5 * kRoyalBonusPay);
+    EXPECT_EQ(panels.highFigures[9], 5 * 200);
+    EXPECT_EQ(panels.highFigures[4], 5 * 4); // full house 4 under 4/3
+    for (std::size_t c = 11; c < panels.highFigures.size(); ++c) {
+        EXPECT_EQ(panels.highFigures[c], 0) << c;
+    }
 }
 
 TEST(KeyMap, EachKeyByPageAndHoldPhase) {

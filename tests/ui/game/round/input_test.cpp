@@ -281,8 +281,9 @@ TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
     // The strategy table shows the game and the pay table in force.
     open({}, 2);
     game->ChoosePopupItem(PopupItem::StrategyTable);
-    EXPECT_EQ(view->strategyTableShown.first, StrategyGame::BonusDeluxe);
+    EXPECT_EQ(view->strategyTableShown.first, game::BonusDeluxe);
     EXPECT_EQ(view->strategyTableShown.second, game->Record().altPayTable);
+    EXPECT_EQ(view->strategyTableRow, game->Record().payTable);
     open({"AutoHold=1"});
     game->ChoosePopupItem(PopupItem::ShowMistakes);
     EXPECT_TRUE(session->ShowMistakes);
