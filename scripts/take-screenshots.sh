@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/ (shown by the README and listed in the
 # AppStream metadata) by playing the game in an X server of its own (Xvfb):
-# the menu, a dealt and a finished round of Jacks or Better and of Bonus
-# Deluxe, the strategy table, the statistics page and the Hand Analysis
-# dialog. Run it again after any change to the screens:
+# the menu, a dealt and a finished round of Jacks or Better, Bonus Deluxe,
+# Deuces Wild and Double Double Bonus, the strategy table, the statistics page
+# and the Hand Analysis dialog. Run it again after any change to the screens:
 #
 #     scripts/take-screenshots.sh [PROGRAM]
 #
@@ -116,4 +116,10 @@ keys 'Jacks or Better' x
 keys '^Vexley$' Right Right
 round 'Bonus Deluxe' deluxe
 keys 'Bonus Deluxe' x
+keys '^Vexley$' Right
+round 'Deuces Wild' deuces
+keys 'Deuces Wild' x
+keys '^Vexley$' Right Right
+round 'Double Double Bonus' double-double
+keys 'Double Double Bonus' x
 echo "screenshots in $docs"
