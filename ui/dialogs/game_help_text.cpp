@@ -150,8 +150,8 @@ QString specialText(const GameRules& rules) {
 }
 
 QString payTableRows(const GameRules& rules) {
-    QString rows = QStringLiteral("<tr><td></td><td align=\"right\">{%1}</td>"
-                                  "<td align=\"right\">{%2}</td></tr>")
+    QString rows = QStringLiteral("<tr><td></td><td align=\"right\" width=\"44\">{%1}</td>"
+                                  "<td align=\"right\" width=\"44\">{%2}</td></tr>")
                        .arg(text(rules.payTable(false).name), text(rules.payTable(true).name));
     for (int c = rules.categoryCount() - 1; c >= 1; --c) {
         const auto at = static_cast<std::size_t>(c);

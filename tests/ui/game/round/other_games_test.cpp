@@ -12,7 +12,14 @@
 namespace vexley::test {
 namespace {
 
-using OtherGames = GameFixture;
+class OtherGames : public GameFixture {
+  protected:
+    // Four coins: 2 on the bottom hand, 1 on each of the others.
+    void betFourAndDeal() {
+        keys(vkey::Control, 4);
+        key(vkey::Space);
+    }
+};
 
 constexpr int kOtherGames[] = {
     game::BonusPoker,       game::DeucesWild,        game::DoubleBonus,   game::DoubleDoubleBonus,
@@ -26,12 +33,6 @@ std::string maskText(unsigned mask) {
     return text;
 }
 
-// Four coins: 2 on the bottom hand, 1 on each of the others.
-void betFourAndDeal(GameFixture& fixture) {
-    fixture.keys(vkey::Control, 4);
-    fixture.key(vkey::Space);
-}
-
 TEST_F(OtherGames, AutoHoldHoldsTheExactBestWithEitherAdvisor) {
     // Three Aces with a 3: the kicker matters in the Double Double games,
     // the deuce in Deuces Wild.
@@ -42,7 +43,7 @@ TEST_F(OtherGames, AutoHoldHoldsTheExactBestWithEitherAdvisor) {
             EXPECT_FALSE(hasStrategyList(id));
             open({"AutoHold=1", advisor, "Credits=100"}, id);
             nextDeal(deal);
-            betFourAndDeal(*this);
+            betFourAndDeal();
             ASSERT_EQ(game->State(), RoundState::Dealt);
             const RoundValuation value(gameRules(id), hand(deal), game->Record().payTable,
                                        {2, 1, 1});
@@ -58,7 +59,7 @@ TEST_F(OtherGames, ShowMistakesStopsAHoldWorthLessThanPerfectPlays) {
         SCOPED_TRACE(gameInfo(id).catalogueName);
         open({"AutoHold=0", "ShowMistakes=1", "PerfectPlay=0", "Credits=100"}, id);
         nextDeal("Ks Kd Kh Kc 9d");
-        betFourAndDeal(*this);
+        betFourAndDeal();
         key(vkey::Space); // holding nothing throws the four Kings away
         ASSERT_TRUE(view->mistakePanel.has_value());
         ASSERT_TRUE(view->mistakePanel->perfectPlay.has_value());
@@ -82,7 +83,7 @@ TEST_F(OtherGames, TheStrategyTableItemShowsTheDealtHandsValues) {
     };
     EXPECT_FALSE(strategyItem().enabled); // nothing dealt on this screen yet
     nextDeal("As Ad Ah 3c 9d");
-    betFourAndDeal(*this);
+    betFourAndDeal();
     EXPECT_TRUE(strategyItem().enabled);
     game->ChoosePopupItem(PopupItem::StrategyTable);
     EXPECT_EQ(view->strategyTables, 0);
@@ -117,7 +118,7 @@ TEST_F(OtherGames, TheNewCategoriesArePaidAndCaptioned) {
         SCOPED_TRACE(c.deal);
         open({"AutoHold=1", "ShowMistakes=0", "Credits=100", "FastCredits=1"}, c.game);
         nextDeal(c.deal, c.drawn);
-        betFourAndDeal(*this);
+        betFourAndDeal();
         EXPECT_EQ(view->possible.toStdString(), c.caption);
         key(vkey::Space);
         ASSERT_EQ(game->State(), RoundState::GameOver);
