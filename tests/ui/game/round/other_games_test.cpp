@@ -101,6 +101,23 @@ TEST_F(OtherGames, TheStrategyTableItemShowsTheDealtHandsValues) {
     }
 }
 
+TEST_F(OtherGames, TheTrainerRecordsTheGameAndPerfectPlaysHold) {
+    FakeTrainer trainer;
+    open({"AutoHold=0", "ShowMistakes=0", "Credits=100"}, game::DeucesWild);
+    game->SetTrainer(&trainer);
+    nextDeal("2s 9d 9h 5c Kd");
+    betFourAndDeal();
+    key(vkey::Space); // holding nothing
+    ASSERT_EQ(trainer.rounds.size(), 1u);
+    const RoundRecord& round = trainer.rounds.front();
+    const RoundValuation value(gameRules(game::DeucesWild), hand("2s 9d 9h 5c Kd"),
+                               game->Record().payTable, {2, 1, 1});
+    EXPECT_EQ(round.gameId, game::DeucesWild);
+    EXPECT_EQ(round.advisedMask, value.bestHold());
+    EXPECT_TRUE(round.isMistake());
+    EXPECT_NEAR(round.bestExpected, value.bestExpectedWin(), 1e-9);
+}
+
 TEST_F(OtherGames, TheNewCategoriesArePaidAndCaptioned) {
     const struct {
         int game;
