@@ -16,8 +16,8 @@ class OtherGames : public GameFixture {
   protected:
     // Four coins: 2 on the bottom hand, 1 on each of the others.
     void betFourAndDeal() {
-        keys(vkey::Control, 4);
-        key(vkey::Space);
+        keys(Qt::Key_Control, 4);
+        key(Qt::Key_Space);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(OtherGames, ShowMistakesStopsAHoldWorthLessThanPerfectPlays) {
         open({"AutoHold=0", "ShowMistakes=1", "PerfectPlay=0", "Credits=100"}, id);
         nextDeal("Ks Kd Kh Kc 9d");
         betFourAndDeal();
-        key(vkey::Space); // holding nothing throws the four Kings away
+        key(Qt::Key_Space); // holding nothing throws the four Kings away
         ASSERT_TRUE(view->mistakePanel.has_value());
         ASSERT_TRUE(view->mistakePanel->perfectPlay.has_value());
         for (int k = 0; k < 4; ++k) {
@@ -107,7 +107,7 @@ TEST_F(OtherGames, TheTrainerRecordsTheGameAndPerfectPlaysHold) {
     game->SetTrainer(&trainer);
     nextDeal("2s 9d 9h 5c Kd");
     betFourAndDeal();
-    key(vkey::Space); // holding nothing
+    key(Qt::Key_Space); // holding nothing
     ASSERT_EQ(trainer.rounds.size(), 1u);
     const RoundRecord& round = trainer.rounds.front();
     const RoundValuation value(gameRules(game::DeucesWild), hand("2s 9d 9h 5c Kd"),
@@ -137,7 +137,7 @@ TEST_F(OtherGames, TheNewCategoriesArePaidAndCaptioned) {
         nextDeal(c.deal, c.drawn);
         betFourAndDeal();
         EXPECT_EQ(view->possible.toStdString(), c.caption);
-        key(vkey::Space);
+        key(Qt::Key_Space);
         ASSERT_EQ(game->State(), RoundState::GameOver);
         for (int h = 0; h < kHandCount; ++h) {
             SCOPED_TRACE(h);
