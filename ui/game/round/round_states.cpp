@@ -60,13 +60,12 @@ void GameController::clearTable(bool drillCard) {
         view_.showWinPicture(false);
         winPictureShown_ = false;
     }
-    // A won round takes its win captions and wins with it; a drill round
-    // shows the captions of its hands without the win picture.
-    if (winPicture || drillCard) {
-        for (int h = 0; h < kHandCount; ++h) {
-            view_.hideHandWin(h);
-            record_.hands[h].win = 0;
-        }
+    // The last round takes its win captions and wins with it, also when they
+    // show without the win picture (a drill round, or the round put back
+    // when a drill is left).
+    for (int h = 0; h < kHandCount; ++h) {
+        view_.hideHandWin(h);
+        record_.hands[h].win = 0;
     }
     if (!winPicture || drillCard) {
         ShowInfo(InfoMessage::Blank);

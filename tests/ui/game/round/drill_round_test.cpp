@@ -130,10 +130,15 @@ TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     game->ChoosePopupItem(PopupItem::DrillMistakes); // leave
     EXPECT_FALSE(game->Drilling());
     EXPECT_EQ(view->hand(0), played);
+    EXPECT_TRUE(view->handWins[0].has_value()); // the kings' win is shown again
     EXPECT_EQ(game->RepeatBet(), 2);
     EXPECT_EQ(credits(), bank);
     key(Qt::Key_Space); // DEAL repeats the bet of the round played
     EXPECT_EQ(credits(), bank - 2);
+    // The new round starts with no caption of the old one left on the table.
+    for (const auto& caption : view->handWins) {
+        EXPECT_FALSE(caption.has_value());
+    }
 }
 
 TEST_F(DrillRound, ClosingInADrillSavesTheRoundPlayedNotTheDrillCard) {
