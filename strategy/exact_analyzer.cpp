@@ -570,4 +570,48 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
     return result;
 }
 
+void ExactAnalyzer::visitHoldWins(std::span<const analyzer::DealClass> deals, const RoundPays& pays,
+                                  const std::function<void(std::size_t, const HoldWins&)>& visit,
+                                  const std::function<void(double)>& progress) const {
+    assert(ranksAlike(pays.gameId));
+    const analyzer::SubsetTables::Values values = tables_.values(pays.credits);
+    constexpr std::size_t kChunk = 256;
+    std::atomic<std::size_t> nextChunk{0};
+    std::atomic<std::size_t> done{0};
+    const auto work = [&](int worker) {
+        for (;;) {
+            const std::size_t from = nextChunk.fetch_add(kChunk);
+            if (from >= deals.size()) {
+                break;
+            }
+            const std::size_t to = std::min(deals.size(), from + kChunk);
+            for (std::size_t i = from; i < to; ++i) {
+                const std::array<Card, kHandSize> cards = deals[i].cards();
+                HoldWins wins{};
+                values.valuesForSubsets(analyzer::subsetIndices(cards), wins);
+                wins[kHoldCount - 1] = pays.credits[tables_.ranking().categoryOf(cards)];
+                excludeDiscards(wins);
+                for (unsigned mask = 0; mask < kHoldCount; ++mask) {
+                    wins[mask] *= kDrawWeight[analyzer::kSubsetSize[mask]];
+                }
+                visit(i, wins);
+            }
+            const std::size_t finished = done.fetch_add(to - from) + (to - from);
+            if (worker == 0 && progress) {
+                progress(static_cast<double>(finished) / static_cast<double>(deals.size()));
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int worker = 1; worker < threads_; ++worker) {
+            helpers.emplace_back(work, worker);
+        }
+        work(0);
+    }
+    if (progress) {
+        progress(1.0);
+    }
+}
+
 } // namespace vexley

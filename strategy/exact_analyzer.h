@@ -32,12 +32,14 @@
 #include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "strategy/analyzer_tables.h"
+#include "strategy/deal_classes.h"
 #include "strategy/strategy_tables.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace vexley {
 
@@ -140,6 +142,17 @@ class ExactAnalyzer {
 
     // Every deal played under `pays`.
     PayTableReturn analyzePayTable(const RoundPays& pays, const PayTableOptions& options) const;
+
+    // What each of the 32 holds of a deal wins over all its draws, on the
+    // common scale of kDrawScale draws per hold (bit i = the i-th card of
+    // the deal as given).
+    using HoldWins = std::array<std::int64_t, kHoldCount>;
+    // Calls `visit` with the index and the hold wins of every deal of
+    // `deals` (five different cards each, ascending), from several threads
+    // at once; `progress` as in PayTableOptions.
+    void visitHoldWins(std::span<const analyzer::DealClass> deals, const RoundPays& pays,
+                       const std::function<void(std::size_t, const HoldWins&)>& visit,
+                       const std::function<void(double)>& progress = {}) const;
 
     static int defaultThreads();
 

@@ -23,10 +23,22 @@ constexpr std::array<unsigned, 10> kStraightWindows = [] {
 constexpr unsigned kRoyalRanks = kStraightWindows[9];
 
 // How many straights contain every rank of `ranks`: 2 or more leaves the
-// draw open at both ends, 1 inside.
-int windowsContaining(unsigned ranks) {
-    return static_cast<int>(std::count_if(kStraightWindows.begin(), kStraightWindows.end(),
-                                          [ranks](unsigned w) { return (w & ranks) == ranks; }));
+// draw open at both ends, 1 inside. Under wild deuces a straight through the
+// Two is left out: its Two can only be a deuce, which fills any place, so it
+// adds next to nothing to the draw; only when no other straight fits and a
+// deuce is held (to stand for the Two) does it count.
+int windowsContaining(unsigned ranks, bool wild, int deuces) {
+    const auto count = [ranks](bool withTwo) {
+        return static_cast<int>(
+            std::count_if(kStraightWindows.begin(), kStraightWindows.end(), [&](unsigned w) {
+                return (w & ranks) == ranks && (withTwo || (w & (1u << rank::Two)) == 0);
+            }));
+    };
+    if (!wild) {
+        return count(true);
+    }
+    const int withoutTwo = count(false);
+    return withoutTwo > 0 || deuces == 0 ? withoutTwo : count(true);
 }
 
 int highCount(unsigned ranks) {
@@ -230,19 +242,31 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
         return std::nullopt; // a pair or more with other cards
     }
 
-    const int windows = windowsContaining(ranks);
+    const int windows = windowsContaining(ranks, wild, deuces);
     const int highs = highCount(ranks);
+    // Under wild deuces a draw is named by how its natural cards fit: open
+    // when they fit as many straights as cards that many can (connected,
+    // away from the ends), inside with one fewer, double inside below.
+    const int mostWindows = 6 - static_cast<int>(rest.size());
+    const auto wildDraw = [&] {
+        return std::string(windows >= mostWindows       ? "Open"
+                           : windows == mostWindows - 1 ? "Inside"
+                                                        : "Double Inside");
+    };
     if (suited && held >= 3) {
         if ((ranks & kRoyalRanks) == ranks) {
             return std::to_string(held) + " Royal";
         }
         if (windows > 0) {
             std::string name = std::to_string(held) + " STFL, ";
+            if (wild) {
+                return name + wildDraw();
+            }
             if (held == 4) {
                 return name + (windows >= 2 ? "Open" : "Inside");
             }
             name += windows >= 3 ? "Open" : windows == 2 ? "Inside" : "Double Inside";
-            return wild ? name : name + hiSuffix(highs, false);
+            return name + hiSuffix(highs, false);
         }
         if (held == 4) {
             return "4 Flush";
@@ -250,13 +274,19 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
         return wild ? std::nullopt : std::optional<std::string>("3 Flush" + hiSuffix(highs, false));
     }
     if (held == 4 && windows > 0) {
-        std::string name = std::string("4 ST, ") + (windows >= 2 ? "Open" : "Inside");
-        return wild ? name : name + hiSuffix(highs, true);
+        if (wild) {
+            return "4 ST, " + wildDraw();
+        }
+        return std::string("4 ST, ") + (windows >= 2 ? "Open" : "Inside") + hiSuffix(highs, true);
     }
     const bool royalFit = (ranks & kRoyalRanks) == ranks;
     if (held == 2 && suited && royalFit && rest.size() == 2) {
-        // "JTs", "QJs", "AKs, AQs, AJs"; under wild deuces one "2 Royal".
-        return wild ? std::string("2 Royal") : twoRoyalName(ranks);
+        // "JTs", "QJs", "AKs, AQs, AJs"; under wild deuces "2 Royal" with
+        // or without the Ace, which keeps the draw from most straights.
+        if (wild) {
+            return (ranks & 1u) != 0 ? "2 Royal, with Ace" : "2 Royal, no Ace";
+        }
+        return twoRoyalName(ranks);
     }
     if (!wild && highs == distinct) {
         switch (held) { // high cards only
@@ -271,9 +301,12 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
         }
     }
     if (held == 3 && windows > 0) {
+        if (wild) {
+            return "3 ST, " + wildDraw();
+        }
         std::string name = "3 ST, ";
         name += windows >= 3 ? "Open" : windows == 2 ? "Inside" : "Double Inside";
-        return wild ? name : name + hiSuffix(highs, false);
+        return name + hiSuffix(highs, false);
     }
     return std::nullopt;
 }

@@ -111,16 +111,28 @@ constexpr ClassCase kCases[] = {
     {game::DeucesWild, "2c 2d Ah Kh 9d", "2c 2d", "2 Deuces"},
     {game::DeucesWild, "2c 2d 6h 7h 9d", "2c 2d 6h 7h", "2 Deuces: 4 STFL, Open"},
     {game::DeucesWild, "2c 5h 6h 7h Kd", "2c 5h 6h 7h", "1 Deuce: 4 STFL, Open"},
-    {game::DeucesWild, "2c Ah 3h 4h Kd", "2c Ah 3h 4h", "1 Deuce: 4 STFL, Inside"},
+    {game::DeucesWild, "2c 5h 6h 8h Kd", "2c 5h 6h 8h", "1 Deuce: 4 STFL, Inside"},
+    // A straight through the Two counts only where nothing else fits: its
+    // Two can only be a deuce.
+    {game::DeucesWild, "2c Ah 3h 4h Kd", "2c Ah 3h 4h", "1 Deuce: 4 STFL, Double Inside"},
+    {game::DeucesWild, "2c 2d 4h 5h 9d", "2c 2d 4h 5h", "2 Deuces: 4 STFL, Double Inside"},
+    {game::DeucesWild, "2c 2d 5h 7h Kd", "2c 2d 5h 7h", "2 Deuces: 4 STFL, Inside"},
+    {game::DeucesWild, "2c 3h 4h Qd Kd", "2c 3h 4h", "1 Deuce: 3 STFL, Double Inside"},
+    {game::DeucesWild, "2c 5h 6h Qd Kd", "2c 5h 6h", "1 Deuce: 3 STFL, Inside"},
+    {game::DeucesWild, "2c 6h 7h Qd Kd", "2c 6h 7h", "1 Deuce: 3 STFL, Open"},
     {game::DeucesWild, "2c 7h 7d 9s Kd", "2c 7h 7d", "1 Deuce: Three of a Kind"},
     {game::DeucesWild, "2c 3h 4h 5h 9h", "2c 3h 4h 5h 9h", "1 Deuce: Pat Flush"},
     {game::DeucesWild, "2c 3h 4h 5h 6h", "2c 3h 4h 5h 6h", "1 Deuce: Pat Straight Flush"},
     {game::DeucesWild, "2c 2h Th Jh Qh", "2c 2h Th Jh Qh", "2 Deuces: Pat Wild Royal"},
     {game::DeucesWild, "7h 7d 9s Kd 4c", "7h 7d", "No Deuce: Pair"},
-    {game::DeucesWild, "Jh Th 5c 6d 4s", "Jh Th", "No Deuce: 2 Royal"},
-    {game::DeucesWild, "Jh Th 5c 6d 4s", "4s 5c 6d", "No Deuce: 3 ST, Open"},
+    {game::DeucesWild, "Jh Th 5c 6d 4s", "Jh Th", "No Deuce: 2 Royal, no Ace"},
+    {game::DeucesWild, "Ah Th 5c 6d 4s", "Ah Th", "No Deuce: 2 Royal, with Ace"},
+    {game::DeucesWild, "Jh Th 5c 6d 4s", "4s 5c 6d", "No Deuce: 3 ST, Inside"},
+    {game::DeucesWild, "Jh Th 5c 6d 7s", "5c 6d 7s", "No Deuce: 3 ST, Open"},
     {game::DeucesWild, "3h 4h 5h 9h Kd", "3h 4h 5h 9h", "No Deuce: 4 Flush"},
-    {game::DeucesWild, "3c 4h 5h 6h Kd", "3c 4h 5h 6h", "No Deuce: 4 ST, Open"},
+    {game::DeucesWild, "4c 5h 6h 7h Kd", "4c 5h 6h 7h", "No Deuce: 4 ST, Open"},
+    {game::DeucesWild, "3c 4h 5h 6h Kd", "3c 4h 5h 6h", "No Deuce: 4 ST, Inside"},
+    {game::DeucesWild, "Ac 3h 4h 5h Kd", "Ac 3h 4h 5h", ""}, // only four deuces fill it
     {game::DeucesWild, "Ah Kh Qh Jh Th", "Ah Kh Qh Jh Th", "No Deuce: Pat Royal"},
     {game::DeucesWild, "Ah Kd 5h 8c 9d", "Ah", ""}, // no high card pays
 };
