@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace vexley {
@@ -404,6 +405,29 @@ double rateOf(WideInt won, std::int64_t weight) {
 }
 
 } // namespace
+
+std::vector<std::string> formatDerivedRows(const DerivedStrategy& strategy) {
+    std::size_t width = 33;
+    for (const DerivedRow& row : strategy.rows) {
+        width = std::max(width, row.name.size());
+    }
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < strategy.rows.size(); ++i) {
+        const DerivedRow& row = strategy.rows[i];
+        char text[512];
+        std::snprintf(text, sizeof text, "   %2d   %-*s  %8.4f", static_cast<int>(i + 1),
+                      static_cast<int>(width), row.name.c_str(), row.value);
+        lines.emplace_back(text);
+    }
+    return lines;
+}
+
+std::string formatDerivedReturns(const DerivedStrategy& strategy) {
+    char text[96];
+    std::snprintf(text, sizeof text, "List return %.4f %%, perfect play %.4f %%",
+                  strategy.listReturn * 100.0, strategy.perfectReturn * 100.0);
+    return text;
+}
 
 DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
                                const DerivationOptions& options) {

@@ -67,6 +67,14 @@ struct DerivationOptions {
     std::function<void(double)> progress;
 };
 
+// The rows as lines in the form of the strategy table list: rank, name
+// padded to the longest name (at least 33 places) and value with four
+// decimals, e.g. "    1   Pat Royal ...  800.0000".
+std::vector<std::string> formatDerivedRows(const DerivedStrategy& strategy);
+
+// "List return 99.5429 %, perfect play 99.5439 %".
+std::string formatDerivedReturns(const DerivedStrategy& strategy);
+
 // The list of game `rules` under pays `pays` (per coin, royal paid 800 per
 // coin at five coins).
 DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,

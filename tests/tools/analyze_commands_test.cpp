@@ -93,10 +93,12 @@ TEST(AnalyzeCommands, BadInputIsStatusTwoWithOneErrorLineAndNoOutput) {
          "super-double, triple-double or super-aces)"},
         {{"evaluate", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"},
          "unknown option --paytable"},
-        // The advisor's commands take the games with a strategy table.
-        {{"advise", "--game", "deuces", "--paytable", "3/2", "As", "Ks", "Qs", "Js", "Ts"},
-         "game deuces has no strategy table (jacks or deluxe)"},
-        {{"table", "--game", "bonus", "--paytable", "8/5"}, "no strategy table"},
+        // --derive is a flag.
+        {{"table", "--game", "jacks", "--paytable", "9/6", "--derive=yes"}, "takes no value"},
+        {{"table", "--game", "jacks", "--paytable", "9/6", "--derive", "--derive"}, "twice"},
+        {{"advise", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,250", "As", "Ks", "Qs", "Js",
+          "Ts"},
+         "unknown option --pays"},
         {{"advise", "--game", "jacks", "--paytable", "8/6", "As", "Ks", "Qs", "Js", "Ts"},
          "no pay table \"8/6\""},
         {{"advise", "--game", "deluxe", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"},

@@ -7,6 +7,7 @@
 #include "tools/analyze/commands.h"
 #include "tools/analyze/deal_simulation.h"
 #include "tools/analyze/fairness_stats.h"
+#include "tools/analyze/list_choice.h"
 #include "tools/analyze/options.h"
 #include "tools/analyze/pay_choice.h"
 
@@ -92,8 +93,8 @@ void printTests(std::ostream& out, const DealTallies& tallies, const DealNullMod
 
 int runSimulate(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<CommandLine> line =
-        parseCommandLine(args, {"--game", "--paytable", "--rounds", "--seed", "--pace"}, error);
+    const std::optional<CommandLine> line = parseCommandLine(
+        args, {"--game", "--paytable", "--rounds", "--seed", "--pace"}, error, {"--derive"});
     if (!line) {
         return reportError(io, error.message);
     }
@@ -101,8 +102,8 @@ int runSimulate(std::span<const std::string> args, CommandIo& io) {
         return reportError(io,
                            "simulate takes no cards (unexpected \"" + line->words.front() + "\")");
     }
-    const std::optional<GameChoice> game = parseGameChoice(*line, error);
-    if (!game) {
+    const GameRules* rules = parseGameOption(*line, error);
+    if (rules == nullptr || !parsePayTableOption(*rules, *line, error)) {
         return reportError(io, error.message);
     }
     const std::optional<std::string_view> roundsText = line->option("--rounds");
@@ -132,22 +133,34 @@ int runSimulate(std::span<const std::string> args, CommandIo& io) {
         }
     }
 
-    SimulationSetup setup{strategyTable(game->game, game->altPayTable),
-                          payTableFor(gameIdFor(game->game), game->altPayTable),
+    // The list last: deriving one takes a few seconds.
+    const std::optional<ListChoice> choice = parseListChoice(*line, error);
+    if (!choice) {
+        return reportError(io, error.message);
+    }
+    SimulationSetup setup{choice->handMade,
+                          choice->row,
                           kCoinsPerHand,
                           *rounds,
                           seed,
                           pace,
-                          {}}; // the game's own random source
+                          {}, // the game's own random source
+                          choice->rules->id,
+                          choice->derived ? &*choice->derived : nullptr};
     // The exact figures are counted while the rounds play.
     DealNullModel model;
-    PayTableReturn exact;
+    double listReturn = choice->derived ? choice->derived->listReturn : 0.0;
     std::jthread reference([&] {
         model = dealNullModel();
-        PayTableOptions options;
-        options.optimal = false;
-        options.advisorTable = setup.table;
-        exact = ExactAnalyzer(1).analyzePayTable(handPays(setup.row, kCoinsPerHand), options);
+        if (choice->handMade) {
+            PayTableOptions options;
+            options.optimal = false;
+            options.advisorTable = choice->handMade;
+            listReturn =
+                ExactAnalyzer(*choice->rules, 1)
+                    .analyzePayTable(handPays(*choice->rules, setup.row, kCoinsPerHand), options)
+                    .advisor->returnRate();
+        }
     });
     const DealTallies tallies = simulateDeals(setup);
     reference.join();
@@ -155,7 +168,7 @@ int runSimulate(std::span<const std::string> args, CommandIo& io) {
     io.out << "rounds\t" << tallies.rounds << '\n';
     printValue(io.out, "return", "%.4f",
                100.0 * static_cast<double>(tallies.won) / static_cast<double>(tallies.bet));
-    printValue(io.out, "advisor return", "%.4f", 100.0 * exact.advisor->returnRate());
+    printValue(io.out, "advisor return", "%.4f", 100.0 * listReturn);
     printTests(io.out, tallies, model);
     return kExitOk;
 }

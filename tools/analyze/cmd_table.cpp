@@ -1,7 +1,10 @@
-// table: the whole strategy table of a game and pay table, in the list format
-// of the strategy table dialog.
+// table: the whole strategy list of a game and pay table, in the list format
+// of the strategy table dialog: the hand-made table where the game has one,
+// else (or with --derive, or for --pays) the list derived from the exact
+// analysis, followed by its return and perfect play's.
 
 #include "tools/analyze/commands.h"
+#include "tools/analyze/list_choice.h"
 #include "tools/analyze/options.h"
 
 #include <ostream>
@@ -10,19 +13,23 @@ namespace vexley::analyze {
 
 int runTable(std::span<const std::string> args, CommandIo& io) {
     UsageError error;
-    const std::optional<StrategyCommandLine> command = parseStrategyCommandLine(args, error);
+    const std::optional<ListCommandLine> command =
+        parseListCommandLine(args, ListCommand::Table, error);
     if (!command) {
         return reportError(io, error.message);
     }
-    const CommandLine& line = command->line;
-    const GameChoice& choice = command->choice;
-    if (!line.words.empty()) {
-        return reportError(io, "table takes no cards (unexpected \"" + line.words.front() + "\")");
+    const ListChoice* choice = &command->choice;
+    if (choice->handMade) {
+        const StrategyTable& table = *choice->handMade;
+        for (int rank = 1; rank <= table.size(); ++rank) {
+            io.out << formatStrategyLine(rank, table.row(rank)) << '\n';
+        }
+        return kExitOk;
     }
-    const StrategyTable table = strategyTable(choice.game, choice.altPayTable);
-    for (int rank = 1; rank <= table.size(); ++rank) {
-        io.out << formatStrategyLine(rank, table.row(rank)) << '\n';
+    for (const std::string& row : formatDerivedRows(*choice->derived)) {
+        io.out << row << '\n';
     }
+    io.out << formatDerivedReturns(*choice->derived) << '\n';
     return kExitOk;
 }
 

@@ -50,13 +50,20 @@ inline constexpr std::array kCommands{
             "    (Jacks or Better without --game).",
             runEvaluate},
     Command{"advise",
-            "advise --game G --paytable P C1 C2 C3 C4 C5 | -\n"
+            "advise --game G --paytable P [--derive] C1 C2 C3 C4 C5 | -\n"
             "    Print the advised hold: <rank>\\t<row name>\\t<EV>\\t<mask>,\n"
-            "    the mask being five 0/1 digits in dealt order.",
+            "    the mask being five 0/1 digits in dealt order. The games without a\n"
+            "    hand-made strategy table (and any game with --derive) follow the list\n"
+            "    derived from the exact analysis (see table).",
             runAdvise},
     Command{"table",
-            "table --game G --paytable P\n"
-            "    Print the strategy table, one row per line.",
+            "table --game G (--paytable P | --pays LIST) [--derive]\n"
+            "    Print the strategy table, one row per line: rank, name, value. The\n"
+            "    games without a hand-made table, pays given with --pays (as for holds)\n"
+            "    and --derive print the list derived from the exact analysis, the\n"
+            "    first row the deal contains being the one to hold, and then its return\n"
+            "    and perfect play's. A derived list takes a few seconds and is kept in\n"
+            "    $XDG_CACHE_HOME/Vexley (~/.cache/Vexley) for the next time.",
             runTable},
     Command{"holds",
             "holds --game G (--paytable P | --preset NAME | --pays LIST)\n"
@@ -87,10 +94,12 @@ inline constexpr std::array kCommands{
             runPresets},
     Command{"simulate",
             "simulate --game G --paytable P --rounds N [--seed S] [--pace fast|player]\n"
+            "      [--derive]\n"
             "    Play N rounds of 5 coins per hand through the game's deal, draw and stir\n"
-            "    code with the advisor's holds, the clock simulated: player, a deal every\n"
-            "    2 to 6 seconds with the decks stirred every 500 ms in between (default);\n"
-            "    fast, several deals a second. Print key<TAB>value lines: rounds, return\n"
+            "    code with the advisor's holds (a derived list as for advise), the clock\n"
+            "    simulated: player, a deal every 2 to 6 seconds with the decks stirred\n"
+            "    every 500 ms in between (default); fast, several deals a second.\n"
+            "    Print key<TAB>value lines: rounds, return\n"
             "    and the advisor's exact return (percent), and the p-values of the\n"
             "    fairness tests on the dealt cards: chi-square (each position's cards,\n"
             "    the dealt categories), runs (first card low or high, round after\n"

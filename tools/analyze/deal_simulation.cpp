@@ -4,6 +4,7 @@
 #include "engine/game_random.h"
 #include "engine/hand.h"
 #include "engine/random.h"
+#include "strategy/derived_advisor.h"
 #include "strategy/hold_advisor.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ DealTallies playStream(const SimulationSetup& setup, int stream, std::int64_t ro
                      : std::make_unique<GameRandom>(sourceSeed, clock);
     RandomSource& random = *source;
 
+    const GameRules& rules = gameRules(setup.gameId);
     Hands hands{};
     for (Hand& hand : hands) {
         initHand(hand);
@@ -123,12 +125,13 @@ DealTallies playStream(const SimulationSetup& setup, int stream, std::int64_t ro
                             startSeconds + nowMs / 1'000};
         tallyDeal(seen, tallies, previousSum, hasPrevious);
 
-        const HoldAdvice advice = adviseHold(dealt.analysis, setup.table);
-        const HeldFlags held =
-            HeldFlags::fromBits(static_cast<std::uint8_t>(holdMask(advice.advisedHold)));
+        const unsigned mask = setup.derived != nullptr
+                                  ? adviseByList(rules, *setup.derived, hands[0].cards()).mask
+                                  : holdMask(adviseHold(dealt.analysis, *setup.table).advisedHold);
+        const HeldFlags held = HeldFlags::fromBits(static_cast<std::uint8_t>(mask));
         drawReplacements(hands, held, random);
         for (Hand& hand : hands) {
-            payHand(hand, setup.row);
+            payHand(rules, hand, setup.row);
             tallies.bet += hand.bet;
             tallies.won += hand.win;
         }

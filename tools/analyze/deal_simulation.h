@@ -17,6 +17,7 @@
 #include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "engine/random.h"
+#include "strategy/strategy_derivation.h"
 #include "strategy/strategy_tables.h"
 #include "tools/analyze/fairness_stats.h"
 
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vexley::analyze {
 
@@ -35,13 +37,17 @@ using SourceMaker = std::function<std::unique_ptr<RandomSource>(const GameRandom
                                                                 GameRandom::NanoClock clock)>;
 
 struct SimulationSetup {
-    StrategyTable table;  // the advisor's holds
-    PayTable row{};       // the pays
-    int coinsPerHand = 5; // on each of the three hands
+    std::optional<StrategyTable> table; // the advisor's holds, unless `derived` is given
+    PayTable row{};                     // the pays
+    int coinsPerHand = 5;               // on each of the three hands
     std::int64_t rounds = 0;
     std::uint64_t seed = 1; // the random sources, the player's timing and the clocks' start
     DealPace pace = DealPace::Player;
-    SourceMaker source; // empty: the game's own source, seeded from `seed`
+    SourceMaker source;               // empty: the game's own source, seeded from `seed`
+    int gameId = game::JacksOrBetter; // whose rules pay the hands
+    // A derived list to hold by instead of the table (it must outlive the
+    // simulation).
+    const DerivedStrategy* derived = nullptr;
 };
 
 // What the dealt hands (hand 0's five cards before the draw) and the paid

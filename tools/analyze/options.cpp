@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
-#include <utility>
 
 namespace vexley::analyze {
 
@@ -24,7 +23,8 @@ std::optional<std::string_view> CommandLine::option(std::string_view name) const
 
 std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
                                             std::initializer_list<std::string_view> known,
-                                            UsageError& error) {
+                                            UsageError& error,
+                                            std::initializer_list<std::string_view> flags) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -34,6 +34,17 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
+        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+            if (equals != std::string::npos) {
+                error.message = "option " + name + " takes no value";
+                return std::nullopt;
+            }
+            if (!line.options.emplace(name, "").second) {
+                error.message = "option " + name + " given twice";
+                return std::nullopt;
+            }
+            continue;
+        }
         if (std::find(known.begin(), known.end(), name) == known.end()) {
             error.message = "unknown option " + name;
             return std::nullopt;
@@ -109,43 +120,6 @@ std::optional<bool> parsePayTableOption(const GameRules& rules, const CommandLin
                         std::string(*payTable) + "\" (" + payTableNames(rules) + ")";
     }
     return alt;
-}
-
-std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error) {
-    const GameRules* rules = parseGameOption(line, error);
-    if (rules == nullptr) {
-        return std::nullopt;
-    }
-    const std::optional<StrategyGame> game = strategyGameFor(rules->id);
-    if (!game) {
-        std::vector<std::string_view> advised;
-        for (const GameRules& other : allGameRules()) {
-            if (strategyGameFor(other.id)) {
-                advised.push_back(other.key);
-            }
-        }
-        error.message = "game " + std::string(rules->key) + " has no strategy table (" +
-                        choiceList(advised) + ")";
-        return std::nullopt;
-    }
-    const std::optional<bool> alt = parsePayTableOption(*rules, line, error);
-    if (!alt) {
-        return std::nullopt;
-    }
-    return GameChoice{*game, *alt};
-}
-
-std::optional<StrategyCommandLine> parseStrategyCommandLine(std::span<const std::string> args,
-                                                            UsageError& error) {
-    std::optional<CommandLine> line = parseCommandLine(args, {"--game", "--paytable"}, error);
-    if (!line) {
-        return std::nullopt;
-    }
-    const std::optional<GameChoice> choice = parseGameChoice(*line, error);
-    if (!choice) {
-        return std::nullopt;
-    }
-    return StrategyCommandLine{std::move(*line), *choice};
 }
 
 bool readsStandardInput(const std::vector<std::string>& words) {

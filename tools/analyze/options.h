@@ -4,7 +4,6 @@
 
 #include "engine/card.h"
 #include "engine/game_rules.h"
-#include "strategy/strategy_tables.h"
 #include "tools/analyze/commands.h"
 
 #include <array>
@@ -39,11 +38,13 @@ struct CommandLine {
     std::optional<std::string_view> option(std::string_view name) const;
 };
 
-// Splits args; any option not in `known` is an error, as is a known option
-// without a value or given twice.
+// Splits args; any option not in `known` or `flags` is an error, as is a
+// known option without a value, a flag with one (flags are kept with an
+// empty value) or any option given twice.
 std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
                                             std::initializer_list<std::string_view> known,
-                                            UsageError& error);
+                                            UsageError& error,
+                                            std::initializer_list<std::string_view> flags = {});
 
 // The game chosen with --game and one of the games' keys (jacks, bonus,
 // deluxe, deuces, ...). Required.
@@ -53,25 +54,6 @@ const GameRules* parseGameOption(const CommandLine& line, UsageError& error);
 // names (required).
 std::optional<bool> parsePayTableOption(const GameRules& rules, const CommandLine& line,
                                         UsageError& error);
-
-// The game and pay table chosen with --game and --paytable (both required),
-// for the commands that follow the hold advisor: only the games with a
-// strategy table (jacks, deluxe).
-struct GameChoice {
-    StrategyGame game;
-    bool altPayTable;
-};
-std::optional<GameChoice> parseGameChoice(const CommandLine& line, UsageError& error);
-
-// The command line of a command that reads one strategy table (advise,
-// table): --game and --paytable and the other words, with the game and pay
-// table they choose.
-struct StrategyCommandLine {
-    CommandLine line;
-    GameChoice choice;
-};
-std::optional<StrategyCommandLine> parseStrategyCommandLine(std::span<const std::string> args,
-                                                            UsageError& error);
 
 // Five cards from the words of the command line, or "-": read hands from
 // standard input.
