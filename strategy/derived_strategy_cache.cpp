@@ -227,7 +227,8 @@ bool writeCachedStrategy(const std::filesystem::path& folder, const GameRules& r
 }
 
 DerivedStrategy cachedOrDerivedStrategy(const GameRules& rules, const PayTable& pays,
-                                        const std::function<void(double)>& progress) {
+                                        const std::function<void(double)>& progress,
+                                        const std::atomic<bool>* stop) {
     const std::filesystem::path folder = derivedStrategyCacheFolder();
     if (auto cached = readCachedStrategy(folder, rules, pays)) {
         if (progress) {
@@ -237,8 +238,11 @@ DerivedStrategy cachedOrDerivedStrategy(const GameRules& rules, const PayTable& 
     }
     DerivationOptions options;
     options.progress = progress;
+    options.stop = stop;
     DerivedStrategy derived = deriveStrategy(rules, pays, options);
-    writeCachedStrategy(folder, rules, derived);
+    if (!derived.rows.empty()) {
+        writeCachedStrategy(folder, rules, derived);
+    }
     return derived;
 }
 

@@ -40,8 +40,10 @@ std::optional<DerivedStrategy> readCachedStrategy(const std::filesystem::path& f
 bool writeCachedStrategy(const std::filesystem::path& folder, const GameRules& rules,
                          const DerivedStrategy& strategy);
 
-// The cached list of the pay row, or one derived now (and cached).
+// The cached list of the pay row, or one derived now (and cached); no rows
+// when `stop` was set while deriving.
 DerivedStrategy cachedOrDerivedStrategy(const GameRules& rules, const PayTable& pays,
-                                        const std::function<void(double)>& progress = {});
+                                        const std::function<void(double)>& progress = {},
+                                        const std::atomic<bool>* stop = nullptr);
 
 } // namespace vexley

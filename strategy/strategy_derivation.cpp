@@ -452,13 +452,19 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
             options.progress(share);
         }
     };
+    const auto stopped = [&options] {
+        return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
+    };
     const auto settle = [&] {
         search.improve(index.classCount(), sweepDone);
         // One class out at a time, the rest placed again after each.
-        while (search.trimOnce(options.maxRows)) {
+        while (!stopped() && search.trimOnce(options.maxRows)) {
             search.improve(options.maxRows, sweepDone);
         }
     };
+    if (stopped()) {
+        return {};
+    }
     settle();
     // A few classes moved at random and the list settled again, kept when
     // it returns more: a way out of orders no single move improves. The
@@ -472,7 +478,7 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
         state ^= state << 17;
         return state;
     };
-    for (int round = 0; round < options.shakes; ++round) {
+    for (int round = 0; round < options.shakes && !stopped(); ++round) {
         search.shake(3, random);
         settle();
         const WideInt total = search.total();
@@ -484,6 +490,9 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
         }
     }
 
+    if (stopped()) {
+        return {};
+    }
     std::vector<WideInt> won(static_cast<std::size_t>(index.classCount()), 0);
     std::vector<std::int64_t> weight(static_cast<std::size_t>(index.classCount()), 0);
     WideInt listWon = 0;

@@ -25,6 +25,7 @@
 #include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -65,6 +66,9 @@ struct DerivationOptions {
     // Called now and then with the share done (0..1), from the calling
     // thread.
     std::function<void(double)> progress;
+    // Set (from any thread) to stop early: the search ends at its next step
+    // and the result has no rows.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // The rows as lines in the form of the strategy table list: rank, name
@@ -76,7 +80,7 @@ std::vector<std::string> formatDerivedRows(const DerivedStrategy& strategy);
 std::string formatDerivedReturns(const DerivedStrategy& strategy);
 
 // The list of game `rules` under pays `pays` (per coin, royal paid 800 per
-// coin at five coins).
+// coin at five coins); no rows when stopped.
 DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
                                const DerivationOptions& options = {});
 

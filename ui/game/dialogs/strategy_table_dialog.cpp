@@ -4,30 +4,79 @@
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
+#include "ui/game/dialogs/derived_list_job.h"
+#include "ui/game/dialogs/strategy_card.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/effect_on_press.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace vexley {
 
 namespace {
 
 constexpr int kClientWidth = 466;
-constexpr int kClientHeight = 537;
+constexpr int kClientHeight = 577;
 constexpr QRect kListArea{8, 77, 451, 412};
 constexpr int kListHeightWithLegend = 340;
 constexpr QRect kLegendArea{8, 423, 233, 109};
 constexpr int kHeaderY = 58;
+constexpr QRect kStatusArea{8, 500, 451, 20};
+constexpr int kButtonY = 542;
+
+constexpr int kHandMadeTab = 0;
+constexpr int kDerivedTab = 1;
+
+// A derived row as list lines: as a table row, with a name longer than 33
+// places broken after its commas onto further lines, the value on the last.
+QString derivedLines(int rank, const DerivedRow& row) {
+    constexpr std::size_t kNameWidth = 33;
+    std::vector<std::string> parts;
+    std::string rest = row.name;
+    while (rest.size() > kNameWidth) {
+        std::size_t cut = rest.rfind(", ", kNameWidth - 1);
+        if (cut == std::string::npos || cut == 0) {
+            cut = kNameWidth - 1; // no comma to break at: break the word
+            parts.push_back(rest.substr(0, cut));
+            rest = rest.substr(cut);
+            continue;
+        }
+        parts.push_back(rest.substr(0, cut + 1));
+        rest = rest.substr(cut + 2);
+    }
+    parts.push_back(rest);
+    QString text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        char line[128];
+        if (last) {
+            std::snprintf(line, sizeof line, "   %2s   %-33s  %8.4f",
+                          i == 0 ? std::to_string(rank).c_str() : "", parts[i].c_str(), row.value);
+        } else {
+            std::snprintf(line, sizeof line, "   %2s   %s",
+                          i == 0 ? std::to_string(rank).c_str() : "", parts[i].c_str());
+        }
+        text += (i == 0 ? QString() : QStringLiteral("\n")) + QString::fromUtf8(line);
+    }
+    return text;
+}
 
 // A row line: "   %2d   %-33s  %8.4f", 51 characters.
 constexpr int kLineLength = 51;
@@ -67,10 +116,16 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     heading_ = new QLabel(this);
     heading_->setFont(gameFont(GameFace::Arial, 18, true));
     heading_->setGeometry(kListArea.x(), 8, kListArea.width(), 24);
-    auto* note = makeLabel(tr("Holds in the advisor's order, best first; values in credits "
-                              "returned per credit bet."),
-                           this, gameFont(GameFace::Arial, 12));
-    note->move(kListArea.x(), 34);
+    tabs_ = new QTabBar(this);
+    tabs_->addTab(tr("Strategy Table"));
+    tabs_->addTab(tr("Derived List"));
+    tabs_->setFont(gameFont(GameFace::Arial, 12, true));
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->move(kListArea.x(), 32);
+    tabs_->resize(tabs_->sizeHint());
+    tabs_->hide();
+    connect(tabs_, &QTabBar::currentChanged, this, &TStrategyTable::showTab);
 
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,16 +156,30 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     auto* value = makeLabel(tr("Expected Value"), this, headerFont);
     value->move(textLeft + kLineLength * advance - value->width(), kHeaderY);
 
+    status_ = new QLabel(this);
+    status_->setFont(gameFont(GameFace::Arial, 12));
+    status_->setGeometry(kStatusArea);
+    progress_ = new QProgressBar(this);
+    progress_->setGeometry(kStatusArea);
+    progress_->setRange(0, 100);
+    progress_->setFormat(tr("Deriving the list from the exact analysis: %p%"));
+    progress_->hide();
+
     legendButton_ = new QPushButton(tr("Legend"), this);
-    legendButton_->setGeometry(106, 502, 75, 25);
+    legendButton_->setGeometry(30, kButtonY, 90, 25);
     legendButton_->setAutoDefault(false);
+    saveCardButton_ = new QPushButton(tr("Save Strategy Card..."), this);
+    saveCardButton_->setGeometry(146, kButtonY, 174, 25);
+    saveCardButton_->setAutoDefault(false);
+    saveCardButton_->setEnabled(false);
     closeButton_ = new QPushButton(tr("Close"), this);
-    closeButton_->setGeometry(293, 502, 75, 25);
+    closeButton_->setGeometry(346, kButtonY, 90, 25);
     closeButton_->setDefault(true);
-    for (QPushButton* button : {legendButton_, closeButton_}) {
+    for (QPushButton* button : {legendButton_, saveCardButton_, closeButton_}) {
         playEffectOnLeftPress(button, session_, effect::Button);
     }
     connect(legendButton_, &QPushButton::clicked, this, &TStrategyTable::showLegend);
+    connect(saveCardButton_, &QPushButton::clicked, this, &TStrategyTable::chooseCardFile);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     buildLegend();
@@ -150,17 +219,67 @@ void TStrategyTable::buildLegend() {
     legend_->hide();
 }
 
+TStrategyTable::~TStrategyTable() = default;
+
 void TStrategyTable::fill(StrategyGame game, bool altPayTable) {
-    fill(strategyTable(game, altPayTable));
+    fillGame(gameRules(gameIdFor(game)), altPayTable);
 }
 
 void TStrategyTable::fill(const StrategyTable& table) {
-    const QString name = QString::fromUtf8(gameInfo(gameIdFor(table.game)).catalogueName);
-    const QString label = QString::fromStdString(table.label());
-    setWindowTitle(tr("Strategy Table for %1 %2").arg(name, label));
-    heading_->setText(QStringLiteral("%1 %2").arg(name, label));
+    job_.reset();
+    derived_.reset();
+    rules_ = nullptr;
+    handMade_ = table;
+    setTitle(QString::fromUtf8(gameInfo(gameIdFor(table.game)).catalogueName),
+             QString::fromStdString(table.label()));
+    tabs_->hide();
+    showHandMade();
+}
 
+void TStrategyTable::fillGame(const GameRules& rules, bool altPayTable) {
+    const QString payTable =
+        QStringLiteral("(%1)").arg(QString::fromUtf8(rules.payTable(altPayTable).name));
+    fillDerived(rules, payTableFor(rules.id, altPayTable), payTable);
+    if (const std::optional<StrategyGame> game = strategyGameFor(rules.id)) {
+        handMade_ = strategyTable(*game, altPayTable);
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(kHandMadeTab);
+        tabs_->show();
+        showHandMade();
+    }
+}
+
+void TStrategyTable::fillDerived(const GameRules& rules, const PayTable& row,
+                                 const QString& payTable) {
+    job_.reset();
+    derived_.reset();
+    handMade_.reset();
+    rules_ = &rules;
+    derivedRow_ = row;
+    setTitle(QString::fromUtf8(rules.name()), payTable);
+    tabs_->hide();
+    showDerived();
+}
+
+void TStrategyTable::setTitle(const QString& gameName, const QString& payTable) {
+    gameName_ = gameName;
+    payTable_ = payTable;
+    setWindowTitle(tr("Strategy Table for %1 %2").arg(gameName, payTable));
+    heading_->setText(QStringLiteral("%1 %2").arg(gameName, payTable));
+}
+
+void TStrategyTable::showTab(int tab) {
+    if (tab == kDerivedTab) {
+        showDerived();
+    } else {
+        showHandMade();
+    }
+}
+
+void TStrategyTable::showHandMade() {
     list_->clear();
+    list_->setUniformItemSizes(true);
+    const StrategyTable& table = *handMade_;
     for (int rank = 1; rank <= table.size(); ++rank) {
         auto* item = new QListWidgetItem(
             QString::fromStdString(formatStrategyLine(rank, table.row(rank))), list_);
@@ -169,6 +288,77 @@ void TStrategyTable::fill(const StrategyTable& table) {
     list_->setCurrentRow(-1);
     list_->clearSelection();
     list_->scrollToTop();
+    progress_->hide();
+    status_->setText(tr("Holds in the advisor's order, best first; values in credits "
+                        "returned per credit bet."));
+    status_->show();
+    saveCardButton_->setEnabled(false);
+}
+
+void TStrategyTable::showDerived() {
+    list_->clear();
+    list_->setUniformItemSizes(false); // long names take two lines
+    if (!derived_) {
+        status_->hide();
+        progress_->setValue(0);
+        progress_->show();
+        saveCardButton_->setEnabled(false);
+        startDerivation();
+        return;
+    }
+    const DerivedStrategy& list = *derived_;
+    for (std::size_t i = 0; i < list.rows.size(); ++i) {
+        const DerivedRow& row = list.rows[i];
+        const QString text = derivedLines(static_cast<int>(i) + 1, row);
+        auto* item = new QListWidgetItem(text, list_);
+        item->setSizeHint(QSize(0, lineHeight_ * static_cast<int>(text.count(u'\n') + 1)));
+        item->setToolTip(tr("%1\nDecides %2 % of the deals")
+                             .arg(QString::fromStdString(row.name))
+                             .arg(row.share * 100.0, 0, 'f', 3));
+    }
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+    list_->scrollToTop();
+    progress_->hide();
+    status_->setText(tr("List return %1 %, perfect play %2 % (%3 points less)")
+                         .arg(list.listReturn * 100.0, 0, 'f', 4)
+                         .arg(list.perfectReturn * 100.0, 0, 'f', 4)
+                         .arg((list.perfectReturn - list.listReturn) * 100.0, 0, 'f', 4));
+    status_->show();
+    saveCardButton_->setEnabled(true);
+}
+
+void TStrategyTable::startDerivation() {
+    if (job_ || rules_ == nullptr) {
+        return;
+    }
+    job_ = std::make_unique<DerivedListJob>(
+        *rules_, derivedRow_,
+        [this](double share) { progress_->setValue(static_cast<int>(share * 100.0)); },
+        [this](const DerivedStrategy& list) {
+            derived_ = list;
+            if (!tabs_->isVisible() || tabs_->currentIndex() == kDerivedTab) {
+                showDerived();
+            }
+        });
+}
+
+bool TStrategyTable::saveStrategyCard(const QString& path) const {
+    return derived_ && writeStrategyCard(path, gameName_, payTable_, *derived_);
+}
+
+void TStrategyTable::chooseCardFile() {
+    QString name = QStringLiteral("Vexley %1 %2.pdf").arg(gameName_, payTable_);
+    name.remove(u'(').remove(u')').replace(u'/', u'-');
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Strategy Card"), QDir::home().filePath(name), tr("PDF files (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!saveStrategyCard(path)) {
+        QMessageBox::warning(this, tr("Save Strategy Card"),
+                             tr("The strategy card could not be written to %1.").arg(path));
+    }
 }
 
 void TStrategyTable::showEvent(QShowEvent* event) {

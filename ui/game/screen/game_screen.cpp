@@ -390,12 +390,8 @@ void GameScreen::minimizeApplication() {
 }
 
 void GameScreen::showStrategyTable(int gameId, bool altPayTable, const PayTable&) {
-    const std::optional<StrategyGame> game = strategyGameFor(gameId);
-    if (!game) {
-        return;
-    }
     TStrategyTable dialog(session_, this);
-    dialog.fill(*game, altPayTable);
+    dialog.fillGame(gameRules(gameId), altPayTable);
     dialog.exec();
 }
 

@@ -1,0 +1,139 @@
+// The strategy table dialog's derived list: a tab away from the hand-made
+// table of Jacks or Better, alone for Deuces Wild, read from the cache or
+// derived off the user-interface thread while the event loop keeps running,
+// with the returns under the list and the strategy card saved as one PDF
+// page. With VEXLEY_DIALOG_SHOTS set to a folder, the dialog and the card of
+// the Deuces Wild list are also saved there (strategy-table-derived.png,
+// strategy-card-deuces.pdf) to be looked at.
+
+#include "engine/game_rules.h"
+#include "resources/builtin_fonts.h"
+#include "strategy/derived_strategy_cache.h"
+#include "tests/session/session_fixture.h"
+#include "ui/game/dialogs/strategy_table_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vexley {
+namespace {
+
+class DerivedListDialog : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { installFontSubstitutions(); }
+    void SetUp() override {
+        ASSERT_TRUE(cache.isValid());
+        ASSERT_EQ(::setenv("XDG_CACHE_HOME", cache.path().toLocal8Bit().constData(), 1), 0);
+        session = place.makeSession();
+    }
+    void TearDown() override { ::unsetenv("XDG_CACHE_HOME"); }
+
+    // A short made-up list in the cache, so that the dialog shows it at once.
+    static DerivedStrategy cacheList(const GameRules& rules, bool altPayTable) {
+        DerivedStrategy list{rules.id, rules.payTable(altPayTable).row, {}, 0.97, 0.98};
+        list.rows = {{"4 Royal", {"4 Royal"}, 18.5, 0.01},
+                     {"Four Aces, 2-4", {"Four Aces", "Four 2-4"}, 5.25, 0.09},
+                     {"Redraw", {"Redraw"}, 0.25, 0.9}};
+        EXPECT_TRUE(writeCachedStrategy(derivedStrategyCacheFolder(), rules, list));
+        return list;
+    }
+
+    static bool waitForList(const TStrategyTable& dialog) {
+        return QTest::qWaitFor([&dialog] { return dialog.derivedList().has_value(); }, 120'000);
+    }
+
+    QTemporaryDir cache;
+    test::SessionPlace place;
+    std::unique_ptr<TCorvishSession> session;
+};
+
+TEST_F(DerivedListDialog, HandMadeTableWithTheDerivedListATabAway) {
+    cacheList(gameRules(game::JacksOrBetter), true);
+    TStrategyTable dialog(*session);
+    dialog.fillGame(gameRules(game::JacksOrBetter), true);
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Jacks or Better (9/6)");
+    ASSERT_FALSE(dialog.tabs()->isHidden());
+    EXPECT_EQ(dialog.list()->count(), 45);
+    EXPECT_FALSE(dialog.saveCardButton()->isEnabled());
+
+    dialog.tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(waitForList(dialog));
+    ASSERT_EQ(dialog.list()->count(), 3);
+    EXPECT_EQ(dialog.list()->item(1)->text(),
+              "    2   " + QStringLiteral("Four Aces, 2-4").leftJustified(33) + "    5.2500");
+    EXPECT_EQ(dialog.status()->text(),
+              "List return 97.0000 %, perfect play 98.0000 % (1.0000 points less)");
+    EXPECT_TRUE(dialog.saveCardButton()->isEnabled());
+
+    dialog.tabs()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.list()->count(), 45);
+    EXPECT_FALSE(dialog.saveCardButton()->isEnabled());
+}
+
+TEST_F(DerivedListDialog, GameWithoutHandMadeTableShowsOnlyTheDerivedList) {
+    cacheList(gameRules(game::DoubleBonus), false);
+    TStrategyTable dialog(*session);
+    dialog.fillGame(gameRules(game::DoubleBonus), false);
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Double Bonus (9/6)");
+    EXPECT_TRUE(dialog.tabs()->isHidden());
+    ASSERT_TRUE(waitForList(dialog));
+    EXPECT_EQ(dialog.list()->count(), 3);
+    EXPECT_TRUE(dialog.list()->item(0)->text().startsWith("    1   4 Royal "));
+}
+
+TEST_F(DerivedListDialog, DerivesOffTheUserInterfaceThreadAndSavesTheCard) {
+    // Nothing cached: the list is derived while the event loop runs.
+    TStrategyTable dialog(*session);
+    dialog.show();
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(20);
+    dialog.fillGame(gameRules(game::DeucesWild), false);
+    EXPECT_FALSE(dialog.progress()->isHidden());
+    int largestShare = 0;
+    QObject::connect(dialog.progress(), &QProgressBar::valueChanged,
+                     [&largestShare](int value) { largestShare = std::max(largestShare, value); });
+    ASSERT_TRUE(waitForList(dialog));
+    EXPECT_GT(ticks, 10);        // the loop went on while the list was derived
+    EXPECT_GT(largestShare, 50); // with progress shown on the way
+    EXPECT_TRUE(dialog.progress()->isHidden());
+    const DerivedStrategy& list = *dialog.derivedList();
+    EXPECT_EQ(dialog.list()->count(), static_cast<int>(list.rows.size()));
+    EXPECT_LE(list.perfectReturn - list.listReturn, 0.0005);
+    // ... and kept for the next time.
+    EXPECT_TRUE(
+        readCachedStrategy(derivedStrategyCacheFolder(), gameRules(game::DeucesWild), list.pays));
+
+    const QString card = QDir(cache.path()).filePath("card.pdf");
+    ASSERT_TRUE(dialog.saveStrategyCard(card));
+    QFile file(card);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
+    const QByteArray shots = qgetenv("VEXLEY_DIALOG_SHOTS");
+    if (!shots.isEmpty()) {
+        dialog.grab().save(
+            QDir(QString::fromLocal8Bit(shots)).filePath("strategy-table-derived.png"));
+        const QString copy =
+            QDir(QString::fromLocal8Bit(shots)).filePath("strategy-card-deuces.pdf");
+        QFile::remove(copy);
+        QFile::copy(card, copy);
+    }
+}
+
+} // namespace
+} // namespace vexley
