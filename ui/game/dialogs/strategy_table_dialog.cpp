@@ -39,7 +39,7 @@ constexpr int kListHeightWithLegend = 340;
 constexpr QRect kLegendArea{8, 423, 233, 109};
 constexpr int kHeaderY = 58;
 constexpr QRect kStatusArea{8, 500, 451, 20};
-constexpr int kButtonY = 542;
+constexpr int kStrategyButtonY = 542;
 
 constexpr int kHandMadeTab = 0;
 constexpr int kDerivedTab = 1;
@@ -166,14 +166,14 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     progress_->hide();
 
     legendButton_ = new QPushButton(tr("Legend"), this);
-    legendButton_->setGeometry(30, kButtonY, 90, 25);
+    legendButton_->setGeometry(30, kStrategyButtonY, 90, 25);
     legendButton_->setAutoDefault(false);
     saveCardButton_ = new QPushButton(tr("Save Strategy Card..."), this);
-    saveCardButton_->setGeometry(146, kButtonY, 174, 25);
+    saveCardButton_->setGeometry(146, kStrategyButtonY, 174, 25);
     saveCardButton_->setAutoDefault(false);
     saveCardButton_->setEnabled(false);
     closeButton_ = new QPushButton(tr("Close"), this);
-    closeButton_->setGeometry(346, kButtonY, 90, 25);
+    closeButton_->setGeometry(346, kStrategyButtonY, 90, 25);
     closeButton_->setDefault(true);
     for (QPushButton* button : {legendButton_, saveCardButton_, closeButton_}) {
         playEffectOnLeftPress(button, session_, effect::Button);
