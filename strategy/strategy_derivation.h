@@ -59,7 +59,7 @@ struct DerivationOptions {
     int maxRows = 45;
     // How many times a few classes are moved at random and the list settled
     // again (each keeps the better list).
-    int shakes = 24;
+    int shakes = 8;
     // Every dealStep-th deal class only (for tests); 1 = all of them.
     std::size_t dealStep = 1;
     int threads = 0; // 0: the analyzer's default
