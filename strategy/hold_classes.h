@@ -17,7 +17,10 @@
 // pairs are split by the rank groups whose fours the game pays apart, pairs
 // of Jacks or better only where they pay, and under wild deuces every class
 // begins with the number of deuces held ("2 Deuces: 4 STFL, Open") and its
-// tests count a deuce as any card.
+// tests count a deuce as any card. There a draw is open when its natural
+// cards fit as many straights as that many cards can, not counting the
+// straights through the Two (only a deuce can stand there), inside with one
+// fewer and double inside below; two-card royals go by the Ace.
 
 #include "engine/card.h"
 #include "engine/game_rules.h"
