@@ -24,9 +24,6 @@
 #include <QTabBar>
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
-#include <vector>
 
 namespace vexley {
 
@@ -47,35 +44,30 @@ constexpr int kDerivedTab = 1;
 // A derived row as list lines: as a table row, with a name longer than 33
 // places broken after its commas onto further lines, the value on the last.
 QString derivedLines(int rank, const DerivedRow& row) {
-    constexpr std::size_t kNameWidth = 33;
-    std::vector<std::string> parts;
-    std::string rest = row.name;
+    constexpr qsizetype kNameWidth = 33;
+    QStringList parts;
+    QString rest = QString::fromStdString(row.name);
     while (rest.size() > kNameWidth) {
-        std::size_t cut = rest.rfind(", ", kNameWidth - 1);
-        if (cut == std::string::npos || cut == 0) {
-            cut = kNameWidth - 1; // no comma to break at: break the word
-            parts.push_back(rest.substr(0, cut));
-            rest = rest.substr(cut);
-            continue;
-        }
-        parts.push_back(rest.substr(0, cut + 1));
-        rest = rest.substr(cut + 2);
+        const qsizetype comma = rest.lastIndexOf(QStringLiteral(", "), kNameWidth - 1);
+        // Without a comma to break at, the word is broken.
+        const qsizetype cut = comma > 0 ? comma + 1 : kNameWidth - 1;
+        parts.append(rest.left(cut));
+        rest = rest.mid(comma > 0 ? cut + 1 : cut);
     }
-    parts.push_back(rest);
-    QString text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const bool last = i + 1 == parts.size();
-        char line[128];
-        if (last) {
-            std::snprintf(line, sizeof line, "   %2s   %-33s  %8.4f",
-                          i == 0 ? std::to_string(rank).c_str() : "", parts[i].c_str(), row.value);
+    parts.append(rest);
+    const QString value = QString::number(row.value, 'f', 4).rightJustified(8);
+    QStringList lines;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString number = i == 0 ? QString::number(rank).rightJustified(2) : QString(2, u' ');
+        QString line = QStringLiteral("   ") + number + QStringLiteral("   ");
+        if (i + 1 < parts.size()) {
+            line += parts[i];
         } else {
-            std::snprintf(line, sizeof line, "   %2s   %s",
-                          i == 0 ? std::to_string(rank).c_str() : "", parts[i].c_str());
+            line += parts[i].leftJustified(kNameWidth) + QStringLiteral("  ") + value;
         }
-        text += (i == 0 ? QString() : QStringLiteral("\n")) + QString::fromUtf8(line);
+        lines.append(line);
     }
-    return text;
+    return lines.join(u'\n');
 }
 
 // A row line: "   %2d   %-33s  %8.4f", 51 characters.
