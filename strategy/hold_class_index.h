@@ -2,8 +2,8 @@
 
 // Every hold of every deal class with its hold class, by number: what a
 // derived strategy list is worked out from. The classes of a game do not
-// depend on its pays, so the index is built once per game (a second or two)
-// and shared, read-only.
+// depend on its pays, so the index is built once per game (about half a
+// second on two cores) and shared, read-only.
 
 #include "engine/game_rules.h"
 #include "strategy/deal_classes.h"
