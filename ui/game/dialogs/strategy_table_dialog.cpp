@@ -228,12 +228,20 @@ void TStrategyTable::fill(const StrategyTable& table) {
     showHandMade();
 }
 
-void TStrategyTable::fillGame(const GameRules& rules, bool altPayTable) {
-    const QString payTable =
-        QStringLiteral("(%1)").arg(QString::fromUtf8(rules.payTable(altPayTable).name));
-    fillDerived(rules, payTableFor(rules.id, altPayTable), payTable);
-    if (const std::optional<StrategyGame> game = strategyGameFor(rules.id)) {
-        handMade_ = strategyTable(*game, altPayTable);
+void TStrategyTable::fillGame(const GameRules& rules, bool altPayTable,
+                              const std::optional<CustomPays>& customPays) {
+    // The player's own table with the pays of a named one plays as that one
+    // and, without a name of its own, is called by that one's.
+    const std::optional<bool> named =
+        customPays ? namedTableWithPays(rules.id, customPays->row) : std::optional(altPayTable);
+    const std::string name = named && (!customPays || customPays->name.empty())
+                                 ? std::string(payTableName(rules.id, *named))
+                                 : payRowName(rules.id, altPayTable, customPays);
+    fillDerived(rules, payRowInForce(rules.id, altPayTable, customPays),
+                QStringLiteral("(%1)").arg(QString::fromStdString(name)));
+    const std::optional<StrategyGame> game = strategyGameFor(rules.id);
+    if (game && named) {
+        handMade_ = strategyTable(*game, *named);
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(kHandMadeTab);
         tabs_->show();

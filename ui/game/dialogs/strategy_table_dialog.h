@@ -16,6 +16,7 @@
 //     dialog.fillGame(gameRules(gameId), altPayTable);
 //     dialog.exec();
 
+#include "engine/custom_pays.h"
 #include "engine/game_rules.h"
 #include "strategy/strategy_derivation.h"
 #include "strategy/strategy_tables.h"
@@ -50,10 +51,12 @@ class TStrategyTable : public QDialog {
     void fill(StrategyGame game, bool altPayTable);
     void fill(const StrategyTable& table);
 
-    // The game's list under the pay table the flag chooses: the hand-made
+    // The game's list under the pay table in force (the player's own when
+    // `customPays` is set, else the one the flag chooses): the hand-made
     // table with the derived list on the second tab where the game has a
-    // hand-made table, else the derived list alone.
-    void fillGame(const GameRules& rules, bool altPayTable);
+    // hand-made table for those pays, else the derived list alone.
+    void fillGame(const GameRules& rules, bool altPayTable,
+                  const std::optional<CustomPays>& customPays = std::nullopt);
     // The derived list of any pay row, titled with `payTable`.
     void fillDerived(const GameRules& rules, const PayTable& row, const QString& payTable);
 

@@ -218,11 +218,6 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
         case PopupItem::HandAnalysis:
             entry.enabled = HandAnalysisAvailable();
             break;
-        case PopupItem::StrategyTable:
-            // A game without a strategy list shows the exact values of the
-            // dealt hand's holds in its place.
-            entry.enabled = hasStrategyList(parameters_.gameId) || HandAnalysisAvailable();
-            break;
         case PopupItem::Sound:
             entry.checked = session_.Sound;
             break;
@@ -282,11 +277,7 @@ void GameController::ChoosePopupItem(PopupItem item) {
         if (parameters_.strategyTableClicks) {
             session_.PlayEffect(effect::Action);
         }
-        if (hasStrategyList(parameters_.gameId)) {
-            view_.showStrategyTable(parameters_.gameId, record_.altPayTable, record_.payTable);
-        } else if (HandAnalysisAvailable()) {
-            showDealtHandAnalysis();
-        }
+        view_.showStrategyTable(parameters_.gameId, record_.altPayTable, record_.customPays);
         break;
     case PopupItem::HandAnalysis:
         if (HandAnalysisAvailable()) {

@@ -10,6 +10,7 @@
 // is told at once and never calls back into the controller from these calls.
 
 #include "engine/card.h"
+#include "engine/custom_pays.h"
 #include "engine/pay_tables.h"
 #include "ui/game/round/game_keys.h"
 #include "ui/game/round/hand_analysis_request.h"
@@ -174,10 +175,11 @@ class GameView {
     virtual void closeScreen() = 0;
     virtual void minimizeApplication() = 0;
     // The strategy table dialog for the game and pay table in use (the
-    // flag of the game's two tables and the row in force); only asked for a
-    // game with a strategy list. The round has already played the game's
-    // click, so the dialog adds no sound of its own.
-    virtual void showStrategyTable(int gameId, bool altPayTable, const PayTable& payRow) = 0;
+    // flag of the game's two tables, and the player's own table when
+    // `customPays` is set); the round has already played the game's click, so
+    // the dialog adds no sound of its own.
+    virtual void showStrategyTable(int gameId, bool altPayTable,
+                                   const std::optional<CustomPays>& customPays) = 0;
     // The Hand Analysis dialog for the round's dealt hand; the round has
     // already played the menu's click.
     virtual void showHandAnalysis(const HandAnalysisRequest& request) = 0;

@@ -389,9 +389,10 @@ void GameScreen::minimizeApplication() {
     }
 }
 
-void GameScreen::showStrategyTable(int gameId, bool altPayTable, const PayTable&) {
+void GameScreen::showStrategyTable(int gameId, bool altPayTable,
+                                   const std::optional<CustomPays>& customPays) {
     TStrategyTable dialog(session_, this);
-    dialog.fillGame(gameRules(gameId), altPayTable);
+    dialog.fillGame(gameRules(gameId), altPayTable, customPays);
     dialog.exec();
 }
 

@@ -114,7 +114,8 @@ class GameScreen final : public QWidget, public GameView {
     void setTimerEnabled(bool enabled) override;
     void closeScreen() override;
     void minimizeApplication() override;
-    void showStrategyTable(int gameId, bool altPayTable, const PayTable& payRow) override;
+    void showStrategyTable(int gameId, bool altPayTable,
+                           const std::optional<CustomPays>& customPays) override;
     void showHandAnalysis(const HandAnalysisRequest& request) override;
     bool chooseBackgroundColour() override;
     void choosePaysPanelColour() override;

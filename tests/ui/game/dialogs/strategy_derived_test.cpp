@@ -6,7 +6,9 @@
 // the Deuces Wild list are also saved there (strategy-table-derived.png,
 // strategy-card-deuces.pdf) to be looked at.
 
+#include "engine/custom_pays.h"
 #include "engine/game_rules.h"
+#include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
 #include "strategy/derived_strategy_cache.h"
 #include "tests/session/session_fixture.h"
@@ -91,6 +93,29 @@ TEST_F(DerivedListDialog, GameWithoutHandMadeTableShowsOnlyTheDerivedList) {
     ASSERT_TRUE(waitForList(dialog));
     EXPECT_EQ(dialog.list()->count(), 3);
     EXPECT_TRUE(dialog.list()->item(0)->text().startsWith("    1   4 Royal "));
+}
+
+TEST_F(DerivedListDialog, PlayersOwnTableGetsTheListOfItsPays) {
+    const GameRules& jacks = gameRules(game::JacksOrBetter);
+    CustomPays own{jacks.payTable(true).row, "Downtown"};
+    own.row[category::Flush] = 7;
+    DerivedStrategy list{jacks.id, own.row, {}, 0.99, 0.995};
+    list.rows = {{"4 Royal", {"4 Royal"}, 18.5, 0.001}, {"Redraw", {"Redraw"}, 0.25, 0.999}};
+    ASSERT_TRUE(writeCachedStrategy(derivedStrategyCacheFolder(), jacks, list));
+
+    TStrategyTable dialog(*session);
+    dialog.fillGame(jacks, true, own);
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Jacks or Better (Downtown)");
+    EXPECT_TRUE(dialog.tabs()->isHidden()); // no hand-made table for these pays
+    ASSERT_TRUE(waitForList(dialog));
+    EXPECT_EQ(dialog.list()->count(), 2);
+
+    // The pays of a named table: its hand-made table too.
+    cacheList(jacks, false);
+    dialog.fillGame(jacks, true, CustomPays{jacks.payTable(false).row, ""});
+    EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Jacks or Better (8/5)");
+    EXPECT_FALSE(dialog.tabs()->isHidden());
+    EXPECT_TRUE(dialog.list()->item(22)->text().startsWith("   23   AKQJ "));
 }
 
 TEST_F(DerivedListDialog, DerivesOffTheUserInterfaceThreadAndSavesTheCard) {

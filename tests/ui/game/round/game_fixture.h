@@ -107,10 +107,11 @@ class RecordingView final : public GameView {
     void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     void closeScreen() override { ++closeCalls; }
     void minimizeApplication() override { ++minimized; }
-    void showStrategyTable(int gameId, bool altPayTable, const PayTable& payRow) override {
+    void showStrategyTable(int gameId, bool altPayTable,
+                           const std::optional<CustomPays>& customPays) override {
         ++strategyTables;
         strategyTableShown = {gameId, altPayTable};
-        strategyTableRow = payRow;
+        strategyTableCustomPays = customPays;
     }
     void showHandAnalysis(const HandAnalysisRequest& request) override {
         handAnalyses.push_back(request);
@@ -151,7 +152,7 @@ class RecordingView final : public GameView {
     int strategyTables = 0;
     std::vector<HandAnalysisRequest> handAnalyses;
     std::pair<int, bool> strategyTableShown{};
-    PayTable strategyTableRow{};
+    std::optional<CustomPays> strategyTableCustomPays;
     int composed = 0;
     int cleared = 0;
     int paysPanelDialogs = 0;

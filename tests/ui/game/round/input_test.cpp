@@ -283,7 +283,7 @@ TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
     game->ChoosePopupItem(PopupItem::StrategyTable);
     EXPECT_EQ(view->strategyTableShown.first, game::BonusDeluxe);
     EXPECT_EQ(view->strategyTableShown.second, game->Record().altPayTable);
-    EXPECT_EQ(view->strategyTableRow, game->Record().payTable);
+    EXPECT_FALSE(view->strategyTableCustomPays.has_value());
     open({"AutoHold=1"});
     game->ChoosePopupItem(PopupItem::ShowMistakes);
     EXPECT_TRUE(session->ShowMistakes);

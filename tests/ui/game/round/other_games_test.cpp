@@ -71,25 +71,12 @@ TEST_F(OtherGames, ShowMistakesStopsAHoldWorthLessThanPerfectPlays) {
     }
 }
 
-TEST_F(OtherGames, TheStrategyTableItemShowsTheDealtHandsValues) {
+TEST_F(OtherGames, TheStrategyTableItemShowsTheGamesDerivedList) {
     open({"AutoHold=0", "ShowMistakes=0", "Credits=100"}, game::DoubleDoubleBonus);
-    const auto strategyItem = [this] {
-        for (const PopupEntry& entry : game->PopupMenu()) {
-            if (entry.item == PopupItem::StrategyTable) {
-                return entry;
-            }
-        }
-        return PopupEntry{};
-    };
-    EXPECT_FALSE(strategyItem().enabled); // nothing dealt on this screen yet
-    nextDeal("As Ad Ah 3c 9d");
-    betFourAndDeal();
-    EXPECT_TRUE(strategyItem().enabled);
     game->ChoosePopupItem(PopupItem::StrategyTable);
-    EXPECT_EQ(view->strategyTables, 0);
-    ASSERT_EQ(view->handAnalyses.size(), 1u);
-    EXPECT_EQ(view->handAnalyses[0].gameId, game::DoubleDoubleBonus);
-    EXPECT_EQ(view->handAnalyses[0].dealt, hand("As Ad Ah 3c 9d"));
+    EXPECT_EQ(view->strategyTables, 1);
+    EXPECT_EQ(view->strategyTableShown.first, game::DoubleDoubleBonus);
+    EXPECT_TRUE(view->handAnalyses.empty());
 
     // The advisor's menu offers perfect play alone.
     for (const PopupEntry& entry : game->PopupMenu()) {
