@@ -122,7 +122,11 @@ class GameController {
     void ContinueKeyPress();            // a key typed on Continue
     void ErrorSoundClick(bool checked); // the Error Sound box
 
+    // The pay-table switch between the game's two named tables; it also
+    // leaves a table of the player's own.
     void ToggleAltPayTable();
+    // The Pay Table dialog: OK plays the table chosen there and saves it.
+    void ChoosePayTable();
 
     // --- The trainer --------------------------------------------------------
     // Records every finished round and opens the trainer's windows; without
@@ -192,6 +196,7 @@ class GameController {
     int ovalImage(int hand) const;
     void updatePayPanels();
     void showPayPage();
+    void payTableChanged();
     void clearHolds();
     void showBetNumber();
     void showPlayModeCaption();

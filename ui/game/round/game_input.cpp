@@ -252,6 +252,9 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
             entry.enabled = over;
             entry.caption = parameters_.altPayTableCaptions[record_.altPayTable ? 1 : 0];
             break;
+        case PopupItem::EditPayTable:
+            entry.enabled = over;
+            break;
         case PopupItem::Close:
             entry.enabled = over;
             break;
@@ -318,6 +321,11 @@ void GameController::ChoosePopupItem(PopupItem item) {
     case PopupItem::AltPayTable:
         if (over && running_ == 1) {
             ToggleAltPayTable();
+        }
+        break;
+    case PopupItem::EditPayTable:
+        if (over && running_ == 1) {
+            ChoosePayTable();
         }
         break;
     case PopupItem::BackgroundColor:
@@ -394,8 +402,27 @@ bool GameController::HandAnalysisAvailable() const {
 
 void GameController::ToggleAltPayTable() {
     session_.PlayEffect(effect::Action);
-    record_.altPayTable = !record_.altPayTable;
-    record_.applyAltPayTable();
+    // The switch names the game's other table; choosing it also ends a table
+    // of the player's own.
+    record_.chooseNamedTable(!record_.altPayTable);
+    payTableChanged();
+}
+
+void GameController::ChoosePayTable() {
+    session_.PlayEffect(effect::Action);
+    const CustomPays inForce{record_.payTable,
+                             record_.customPays ? record_.customPays->name : std::string()};
+    const std::optional<CustomPays> chosen = view_.choosePayTable(parameters_.gameId, inForce);
+    // Pays of one of the game's named tables choose that table (see
+    // pokerSession::chooseCustomPays).
+    if (chosen && record_.chooseCustomPays(*chosen)) {
+        payTableChanged();
+    }
+}
+
+// The choice is saved at once, and the pay page, the side panels and the
+// or-better marker follow the row in force.
+void GameController::payTableChanged() {
     try {
         record_.saveAltPayTable();
     } catch (const ProfileWriteError& error) {

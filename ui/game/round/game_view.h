@@ -183,6 +183,11 @@ class GameView {
     // The Hand Analysis dialog for the round's dealt hand; the round has
     // already played the menu's click.
     virtual void showHandAnalysis(const HandAnalysisRequest& request) = 0;
+    // The Pay Table dialog for game `gameId`, opened on the table in force
+    // (its pays, and the player's name for it, "" for a named table); the
+    // round has already played the menu's click. The table the player chose
+    // with OK, or nothing when the dialog was cancelled.
+    virtual std::optional<CustomPays> choosePayTable(int gameId, const CustomPays& inForce) = 0;
     // The colour dialogs; true when the player chose a new colour, which
     // the screen has then taken (background) or applied to the win panels
     // (pays panel).

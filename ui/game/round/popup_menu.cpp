@@ -12,7 +12,7 @@ struct ItemText {
     int shortcut;
 };
 
-constexpr std::array<ItemText, 23> kItems{{
+constexpr std::array<ItemText, 24> kItems{{
     {PopupItem::Separator, "-", shortcut::None},
     {PopupItem::InsertBills, "Insert Bills...", shortcut::F2},
     {PopupItem::StrategyTable, "Strategy Table...", shortcut::F9},
@@ -25,6 +25,7 @@ constexpr std::array<ItemText, 23> kItems{{
     {PopupItem::ShowMistakes, "Show Mistakes", shortcut::F6},
     {PopupItem::Normal, "Normal", shortcut::F7},
     {PopupItem::AltPayTable, "", shortcut::None},
+    {PopupItem::EditPayTable, "Pay Table...", shortcut::None},
     {PopupItem::BackgroundColor, "Background Color...", shortcut::None},
     {PopupItem::PaysPanelColor, "Pays Panel Color...", shortcut::None},
     {PopupItem::Help, "Help", shortcut::F1},
@@ -48,26 +49,28 @@ const ItemText& textOf(PopupItem item) {
 }
 
 // The trainer's items follow the statistics page and the playing modes.
-constexpr std::array<PopupItem, 20> kJacksOrBetterOrder{
+constexpr std::array<PopupItem, 21> kJacksOrBetterOrder{
     PopupItem::InsertBills,     PopupItem::StrategyTable,
     PopupItem::HandAnalysis,    PopupItem::StatisticsPage,
     PopupItem::SessionReport,   PopupItem::DrillMistakes,
     PopupItem::Separator,       PopupItem::FastCredits,
     PopupItem::Sound,           PopupItem::PlayingModes,
     PopupItem::Advisor,         PopupItem::AltPayTable,
-    PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
+    PopupItem::EditPayTable,    PopupItem::BackgroundColor,
+    PopupItem::PaysPanelColor,
     PopupItem::Separator,       PopupItem::Help,
     PopupItem::About,           PopupItem::Separator,
     PopupItem::Minimize,        PopupItem::Close,
 };
 
-constexpr std::array<PopupItem, 20> kBonusDeluxeOrder{
+constexpr std::array<PopupItem, 21> kBonusDeluxeOrder{
     PopupItem::InsertBills,     PopupItem::StatisticsPage,
     PopupItem::StrategyTable,   PopupItem::HandAnalysis,
     PopupItem::SessionReport,   PopupItem::DrillMistakes,
     PopupItem::Separator,       PopupItem::FastCredits,
     PopupItem::Sound,           PopupItem::AltPayTable,
-    PopupItem::PlayingModes,    PopupItem::Advisor,
+    PopupItem::EditPayTable,    PopupItem::PlayingModes,
+    PopupItem::Advisor,
     PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
     PopupItem::Separator,       PopupItem::Help,
     PopupItem::About,           PopupItem::Separator,

@@ -26,6 +26,7 @@ enum class PopupItem {
     ShowMistakes,
     Normal,
     AltPayTable,
+    EditPayTable, // the Pay Table dialog: the player's own table
     BackgroundColor,
     PaysPanelColor,
     Help,

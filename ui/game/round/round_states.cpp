@@ -117,6 +117,11 @@ void GameController::enterRestoring() {
 
     SetRoundState(RoundState::GameOver);
     PaintCards();
+    // A faulty table of the player's in the settings file was left out for
+    // the named table; the player is told so once.
+    if (!record_.payTableProblem.empty()) {
+        view_.showError(QString::fromStdString(record_.payTableProblem));
+    }
 }
 
 void GameController::enterDealt() {

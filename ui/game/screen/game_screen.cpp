@@ -4,6 +4,7 @@
 #include "session/corvish_session.h"
 #include "session/number_format.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
+#include "ui/game/dialogs/pay_table_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/credits_panel.h"
@@ -399,6 +400,14 @@ void GameScreen::showStrategyTable(int gameId, bool altPayTable,
 void GameScreen::showHandAnalysis(const HandAnalysisRequest& request) {
     HandAnalysisDialog dialog(session_, request, this);
     dialog.exec();
+}
+
+std::optional<CustomPays> GameScreen::choosePayTable(int gameId, const CustomPays& inForce) {
+    PayTableDialog dialog(session_, gameId, inForce, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.chosen();
 }
 
 std::optional<QColor> GameScreen::chooseColour(const QColor& initial, const QString& title) {

@@ -117,6 +117,7 @@ class GameScreen final : public QWidget, public GameView {
     void showStrategyTable(int gameId, bool altPayTable,
                            const std::optional<CustomPays>& customPays) override;
     void showHandAnalysis(const HandAnalysisRequest& request) override;
+    std::optional<CustomPays> choosePayTable(int gameId, const CustomPays& inForce) override;
     bool chooseBackgroundColour() override;
     void choosePaysPanelColour() override;
     void showError(const QString& message) override;

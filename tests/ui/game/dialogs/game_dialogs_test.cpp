@@ -7,10 +7,16 @@
 #include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
 #include "tests/session/session_fixture.h"
+#include "engine/game_rules.h"
+#include "engine/pay_presets.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
+#include "ui/game/dialogs/pay_table_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QDir>
 #include <QFrame>
 #include <QHeaderView>
@@ -148,6 +154,102 @@ TEST_F(DialogTest, HandAnalysisShowsThePlayersHoldWithNothingCut) {
     QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(sounds(), QStringList{"Snd12"});
+}
+
+// --- Pay table --------------------------------------------------------------
+
+// Waits (the figures are counted on a thread of their own) until `label`
+// reads `text`.
+bool showsSoon(const QLabel* label, const QString& text) {
+    return QTest::qWaitFor([&] { return label->text() == text; }, 60'000);
+}
+
+TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
+    const int deuces = game::DeucesWild;
+    const GameRules& rules = gameRules(deuces);
+    PayTableDialog dialog(*session, deuces, {payTableFor(deuces, false), ""});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle(), "Pay Table for Deuces Wild");
+    EXPECT_EQ(dialog.payBox(rules.places.fullHouse)->value(), 3);
+    EXPECT_EQ(dialog.presetList()->currentText(), "3/2");
+    EXPECT_EQ(dialog.nameField()->placeholderText(), "3/2");
+    EXPECT_TRUE(showsSoon(dialog.returnLabel(), "95.1363 %")) << dialog.returnLabel()->text().toStdString();
+
+    // Down the list: the "Not So Ugly Ducks", then Full Pay.
+    dialog.presetList()->setFocus();
+    QTest::keyClick(dialog.presetList(), Qt::Key_Down);
+    QTest::keyClick(dialog.presetList(), Qt::Key_Down);
+    EXPECT_EQ(dialog.presetList()->currentText(), "Full Pay");
+    EXPECT_EQ(dialog.payBox(rules.places.fullHouse)->value(), 3);
+    EXPECT_EQ(dialog.payBox(rules.places.fourOfAKind)->value(), 5);
+    EXPECT_TRUE(showsSoon(dialog.returnLabel(), "100.7620 %"))
+        << dialog.returnLabel()->text().toStdString();
+    EXPECT_EQ(dialog.royalLabel()->text(), "1 in 45,282");
+    saveShot(dialog, "pay-table");
+
+    // Typing a pay: the table is no published one any more and is counted
+    // again once the typing stops.
+    QSpinBox* straight = dialog.payBox(rules.places.straight);
+    straight->setFocus();
+    straight->selectAll();
+    QTest::keyClicks(straight, "3");
+    EXPECT_EQ(dialog.returnLabel()->text(), "counting...");
+    EXPECT_EQ(dialog.presetList()->currentText(), "Your own pays");
+    EXPECT_EQ(dialog.model().row()[static_cast<std::size_t>(rules.places.straight)], 3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.returnLabel()->text().endsWith(QStringLiteral(" %")); }, 60'000));
+    EXPECT_NE(dialog.returnLabel()->text(), "100.7620 %");
+
+    QTest::keyClicks(dialog.nameField(), "Downtown");
+    EXPECT_EQ(dialog.chosen().name, "Downtown");
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    PayTable expected = payPresetNamed(deuces, "Full Pay")->row;
+    expected[static_cast<std::size_t>(rules.places.straight)] = 3;
+    EXPECT_EQ(dialog.chosen().row, expected);
+    EXPECT_EQ(sounds(), QStringList{"Snd12"});
+}
+
+TEST_F(DialogTest, PayTableRefusesANameTooLongAndCancels) {
+    const int jacks = game::JacksOrBetter;
+    PayTableDialog dialog(*session, jacks, {payTableFor(jacks, true), ""});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.presetList()->currentText(), "9/6");
+    EXPECT_TRUE(dialog.problemLabel()->text().isEmpty());
+
+    // Forty letters fit the field but not the settings file's forty bytes.
+    dialog.nameField()->setFocus();
+    QTest::keyClicks(dialog.nameField(), QString(40, QChar(0x00E9)));
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    EXPECT_FALSE(dialog.problemLabel()->text().isEmpty());
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(dialog.nameField(), Qt::Key_Backspace);
+    }
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_TRUE(dialog.problemLabel()->text().isEmpty());
+
+    QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(DialogTest, PayTableFitsTheGameWindowForEveryGame) {
+    for (int id = 0; id < kGameCount; ++id) {
+        SCOPED_TRACE(id);
+        PayTableDialog dialog(*session, id, {payTableFor(id, false), ""});
+        dialog.show();
+        EXPECT_LE(dialog.width(), 801);
+        EXPECT_LE(dialog.height(), 600);
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->wordWrap()) {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

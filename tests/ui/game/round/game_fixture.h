@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexley::test {
@@ -116,6 +117,10 @@ class RecordingView final : public GameView {
     void showHandAnalysis(const HandAnalysisRequest& request) override {
         handAnalyses.push_back(request);
     }
+    std::optional<CustomPays> choosePayTable(int gameId, const CustomPays& inForce) override {
+        payTableDialogs.push_back({gameId, inForce});
+        return payTableChoice;
+    }
     bool chooseBackgroundColour() override { return backgroundChoice; }
     void choosePaysPanelColour() override { ++paysPanelDialogs; }
     void showError(const QString& message) override { errors << message; }
@@ -153,6 +158,10 @@ class RecordingView final : public GameView {
     std::vector<HandAnalysisRequest> handAnalyses;
     std::pair<int, bool> strategyTableShown{};
     std::optional<CustomPays> strategyTableCustomPays;
+    // Each opening of the Pay Table dialog (the game and the table in force)
+    // and what the player then does: OK with this table, or Cancel (none).
+    std::vector<std::pair<int, CustomPays>> payTableDialogs;
+    std::optional<CustomPays> payTableChoice;
     int composed = 0;
     int cleared = 0;
     int paysPanelDialogs = 0;

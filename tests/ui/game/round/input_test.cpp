@@ -110,11 +110,12 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
     const std::vector<Case> cases{
         {0, "Insert Bills...|Strategy Table...|Hand Analysis...(off)|Statistics Page(off)|"
             "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|Playing Modes|"
-            "Advisor|Change to: 9/6 PayTable|Background Color...|Pays Panel Color...|-|"
+            "Advisor|Change to: 9/6 PayTable|Pay Table...|Background Color...|"
+            "Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
         {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|Hand Analysis...(off)|"
             "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|"
-            "Change to: 8/5 PayTable|Playing Modes|Advisor|Background Color...|"
+            "Change to: 8/5 PayTable|Pay Table...|Playing Modes|Advisor|Background Color...|"
             "Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
     };
@@ -126,7 +127,7 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
         key(Qt::Key_Space);
         for (const PopupEntry& e : game->PopupMenu()) {
             if (e.item == PopupItem::Close || e.item == PopupItem::AltPayTable ||
-                e.item == PopupItem::StatisticsPage) {
+                e.item == PopupItem::EditPayTable || e.item == PopupItem::StatisticsPage) {
                 EXPECT_FALSE(e.enabled) << e.caption.toStdString();
             }
             if (e.item == PopupItem::PlayingModes) {
@@ -249,6 +250,82 @@ TEST_F(Input, ThePayTableSwitchFollowsTheSavedFlag) {
     EXPECT_EQ(view->panels->highFigures[category::Flush], 6 * 15);
     EXPECT_EQ(view->orBetterShadow, QStringLiteral("Not Alt"));
     EXPECT_EQ(caption(), QStringLiteral("Change to: 8/5 PayTable"));
+}
+
+TEST_F(Input, ThePayTableDialogPlaysThePlayersTableAndCancelChangesNothing) {
+    open({{"AutoHold=0", "ShowMistakes=0", "Credits=45"}, {}, 0});
+    const PayTable regular = game->Record().payTable;
+    const std::string saved = settingsText();
+    // A machine that pays 12 for a full house, 8/5 otherwise.
+    PayTable twelve = regular;
+    twelve[category::FullHouse] = 12;
+
+    // Cancel: nothing changes, nothing is written.
+    log.clear();
+    game->ChoosePopupItem(PopupItem::EditPayTable);
+    EXPECT_EQ(log.joined(), "Snd5");
+    ASSERT_EQ(view->payTableDialogs.size(), 1u);
+    EXPECT_EQ(view->payTableDialogs[0].first, 0);
+    EXPECT_EQ(view->payTableDialogs[0].second, (CustomPays{regular, ""}));
+    EXPECT_EQ(game->Record().payTable, regular);
+    EXPECT_EQ(settingsText(), saved);
+
+    // OK plays the table at once and keeps it in the game's section.
+    view->payTableChoice = CustomPays{twelve, "Downtown"};
+    game->ChoosePopupItem(PopupItem::EditPayTable);
+    EXPECT_EQ(game->Record().payTable, twelve);
+    EXPECT_EQ(game->Record().payTableName(), "Downtown");
+    EXPECT_EQ(view->payPage->columns[0][category::FullHouse], 12);
+    EXPECT_EQ(view->payPage->columns[4][category::FullHouse], 12 * 15);
+    EXPECT_NE(settingsText().find("CustomPays=0,1,2,3,4,5,12,25,50,250"), std::string::npos);
+    EXPECT_NE(settingsText().find("CustomName=Downtown"), std::string::npos);
+    // The next opening starts from it.
+    game->ChoosePopupItem(PopupItem::EditPayTable);
+    EXPECT_EQ(view->payTableDialogs.back().second, (CustomPays{twelve, "Downtown"}));
+
+    // The round pays by it: a full house on each hand.
+    view->payTableChoice.reset();
+    nextDeal("Ks Kd Kh 2c 2d");
+    keys(Qt::Key_Control, 3);
+    key(Qt::Key_Space);
+    EXPECT_EQ(view->panels->highFigures[category::FullHouse], 12 * view->panels->high);
+    holdAll();
+    key(Qt::Key_Space);
+    ASSERT_EQ(game->State(), RoundState::GameOver);
+    for (int h = 0; h < kHandCount; ++h) {
+        EXPECT_EQ(game->Record().hands[h].win, 12 * game->Record().hands[h].bet) << h;
+        EXPECT_GT(game->Record().hands[h].bet, 0) << h;
+    }
+
+    // It comes back with the screen, and the pay-table switch leaves it for
+    // the named table it names.
+    reopen();
+    EXPECT_EQ(game->Record().payTable, twelve);
+    game->ChoosePopupItem(PopupItem::AltPayTable);
+    EXPECT_FALSE(game->Record().customPays.has_value());
+    EXPECT_EQ(game->Record().payTable, payTableFor(0, true));
+    EXPECT_EQ(view->payPage->columns[0][category::FullHouse], 9);
+    EXPECT_NE(settingsText().find("CustomPays="), std::string::npos);
+    EXPECT_EQ(settingsText().find("CustomPays=0"), std::string::npos);
+
+    // The pays of a named table, under its name, are that table.
+    view->payTableChoice = CustomPays{regular, "8/5"};
+    game->ChoosePopupItem(PopupItem::EditPayTable);
+    EXPECT_FALSE(game->Record().customPays.has_value());
+    EXPECT_FALSE(game->Record().altPayTable);
+    EXPECT_EQ(game->Record().payTable, regular);
+    EXPECT_TRUE(view->errors.isEmpty());
+}
+
+TEST_F(Input, AFaultyTableInTheSettingsIsToldOnceAndTheNamedTablePlayed) {
+    open({kNormal,
+          {"LastBet=45", "AltPayTable=1", "LastDrawn1=1,2,3,4,5", "LastDrawn2=1,2,3,4,5",
+           "LastDrawn3=1,2,3,4,5", "LastHeld=1,1,1,1,1", "CustomPays=0,1,2,3"},
+          0});
+    ASSERT_EQ(view->errors.size(), 1);
+    EXPECT_TRUE(view->errors[0].contains(QStringLiteral("CustomPays"))) << view->errors[0].toStdString();
+    EXPECT_EQ(game->Record().payTable, payTableFor(0, true));
+    EXPECT_EQ(view->payPage->columns[0][category::FullHouse], 9);
 }
 
 TEST_F(Input, MenuSoundsDifferBetweenTheGames) {
