@@ -22,28 +22,6 @@ namespace vexley {
 
 namespace {
 
-// The edit fields on the dialog's navy; the shared look leaves them to the
-// platform's style, which would draw them light on dark text.
-QString fieldStyleSheet() {
-    using namespace dialog_colour;
-    return QStringLiteral("QSpinBox, QLineEdit, QComboBox { color: %1; background: %2;"
-                          " border: 1px solid %3; border-radius: 3px; padding: 2px 4px; }"
-                          "QSpinBox:focus, QLineEdit:focus, QComboBox:focus {"
-                          " border: 2px solid %3; }"
-                          "QSpinBox::up-button, QSpinBox::down-button { width: 16px;"
-                          " background: %4; border-left: 1px solid %3; }"
-                          "QSpinBox::up-arrow { image: none; border-left: 4px solid %4;"
-                          " border-right: 4px solid %4; border-bottom: 5px solid %3; }"
-                          "QSpinBox::down-arrow { image: none; border-left: 4px solid %4;"
-                          " border-right: 4px solid %4; border-top: 5px solid %3; }"
-                          "QComboBox::drop-down { width: 18px; border-left: 1px solid %3; }"
-                          "QComboBox::down-arrow { image: none; border-left: 5px solid %2;"
-                          " border-right: 5px solid %2; border-top: 6px solid %3; }"
-                          "QComboBox QAbstractItemView { color: %1; background: %2;"
-                          " selection-background-color: %3; selection-color: %2; }")
-        .arg(kText.name(), kDeepNavy.name(), kGold.name(), QColor(0, 0, 128).name());
-}
-
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(gameFont(GameFace::Arial, 13, true));
@@ -66,7 +44,6 @@ PayTableDialog::PayTableDialog(TCorvishSession& session, int gameId, const Custo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     applyGameDialogLook(*this);
-    setStyleSheet(styleSheet() + fieldStyleSheet());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -191,7 +168,7 @@ QWidget* PayTableDialog::buildChoices() {
     column->addWidget(name_);
 
     column->addSpacing(14);
-    column->addWidget(heading(tr("Return with perfect play"), box));
+    column->addWidget(heading(tr("Return with perfect play, 5 coins"), box));
     return_ = figure(box);
     column->addWidget(return_);
     column->addSpacing(6);

@@ -14,6 +14,8 @@
 #include "ui/game/dialogs/strategy_table_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -219,9 +221,13 @@ TEST_F(DialogTest, PayTableRefusesANameTooLongAndCancels) {
     EXPECT_EQ(dialog.presetList()->currentText(), "9/6");
     EXPECT_TRUE(dialog.problemLabel()->text().isEmpty());
 
-    // Forty letters fit the field but not the settings file's forty bytes.
+    // Forty letters fit the field but not the settings file's forty bytes
+    // (typed through the input method, as a keyboard with accents does).
     dialog.nameField()->setFocus();
-    QTest::keyClicks(dialog.nameField(), QString(40, QChar(0x00E9)));
+    QInputMethodEvent typed;
+    typed.setCommitString(QString(40, QChar(0x00E9)));
+    QApplication::sendEvent(dialog.nameField(), &typed);
+    EXPECT_EQ(dialog.nameField()->text().size(), 40);
     EXPECT_FALSE(dialog.okButton()->isEnabled());
     EXPECT_FALSE(dialog.problemLabel()->text().isEmpty());
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
