@@ -22,14 +22,14 @@ namespace vexley {
 
 namespace {
 
-QLabel* heading(const QString& text, QWidget* parent) {
+QLabel* headingLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(gameFont(GameFace::Arial, 13, true));
     label->setStyleSheet(QStringLiteral("color: %1").arg(dialog_colour::kGold.name()));
     return label;
 }
 
-QLabel* figure(QWidget* parent) {
+QLabel* figureLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setFont(gameFont(GameFace::Arial, 20, true));
     return label;
@@ -82,8 +82,8 @@ PayTableDialog::PayTableDialog(TCorvishSession& session, int gameId, const Custo
     countDelay_->setSingleShot(true);
     countDelay_->setInterval(kCountDelayMs);
     connect(countDelay_, &QTimer::timeout, this, &PayTableDialog::countNow);
-    counter_ = new PayFiguresCounter(
-        gameId, [this](const PayTable& row, const PayRowFigures& figures) {
+    counter_ =
+        new PayFiguresCounter(gameId, [this](const PayTable& row, const PayRowFigures& figures) {
             showFigures(row, figures);
         });
 
@@ -103,8 +103,8 @@ QWidget* PayTableDialog::buildPays() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
-    grid->addWidget(heading(tr("Hand"), box), 0, 0);
-    grid->addWidget(heading(tr("Pays per coin"), box), 0, 1);
+    grid->addWidget(headingLabel(tr("Hand"), box), 0, 0);
+    grid->addWidget(headingLabel(tr("Pays per coin"), box), 0, 1);
     int row = 1;
     for (const int category : model_.categories()) {
         grid->addWidget(new QLabel(model_.categoryName(category), box), row, 0);
@@ -139,7 +139,7 @@ QWidget* PayTableDialog::buildChoices() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
 
-    column->addWidget(heading(tr("Published table"), box));
+    column->addWidget(headingLabel(tr("Published table"), box));
     presets_ = new QComboBox(box);
     for (int i = 0; i < static_cast<int>(model_.presets().size()); ++i) {
         presets_->addItem(model_.presetCaption(i));
@@ -155,7 +155,7 @@ QWidget* PayTableDialog::buildChoices() {
     column->addWidget(presets_);
 
     column->addSpacing(8);
-    column->addWidget(heading(tr("Name"), box));
+    column->addWidget(headingLabel(tr("Name"), box));
     name_ = new QLineEdit(box);
     name_->setMaxLength(static_cast<int>(kMaxCustomNameLength));
     if (model_.nameTyped()) {
@@ -168,12 +168,12 @@ QWidget* PayTableDialog::buildChoices() {
     column->addWidget(name_);
 
     column->addSpacing(14);
-    column->addWidget(heading(tr("Return with perfect play, 5 coins"), box));
-    return_ = figure(box);
+    column->addWidget(headingLabel(tr("Return with perfect play, 5 coins"), box));
+    return_ = figureLabel(box);
     column->addWidget(return_);
     column->addSpacing(6);
-    column->addWidget(heading(tr("Royal flush"), box));
-    royal_ = figure(box);
+    column->addWidget(headingLabel(tr("Royal flush"), box));
+    royal_ = figureLabel(box);
     column->addWidget(royal_);
 
     problem_ = new QLabel(box);

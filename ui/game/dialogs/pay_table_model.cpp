@@ -46,7 +46,8 @@ QString PayTableModel::title() const {
 }
 
 QString PayTableModel::categoryName(int category) const {
-    return QString::fromUtf8(gameRules(gameId_).categoryNames()[static_cast<std::size_t>(category)]);
+    return QString::fromUtf8(
+        gameRules(gameId_).categoryNames()[static_cast<std::size_t>(category)]);
 }
 
 QString PayTableModel::royalBonusNote() {

@@ -50,31 +50,31 @@ const ItemText& textOf(PopupItem item) {
 
 // The trainer's items follow the statistics page and the playing modes.
 constexpr std::array<PopupItem, 21> kJacksOrBetterOrder{
-    PopupItem::InsertBills,     PopupItem::StrategyTable,
-    PopupItem::HandAnalysis,    PopupItem::StatisticsPage,
-    PopupItem::SessionReport,   PopupItem::DrillMistakes,
-    PopupItem::Separator,       PopupItem::FastCredits,
-    PopupItem::Sound,           PopupItem::PlayingModes,
-    PopupItem::Advisor,         PopupItem::AltPayTable,
-    PopupItem::EditPayTable,    PopupItem::BackgroundColor,
-    PopupItem::PaysPanelColor,
-    PopupItem::Separator,       PopupItem::Help,
-    PopupItem::About,           PopupItem::Separator,
-    PopupItem::Minimize,        PopupItem::Close,
+    PopupItem::InsertBills,    PopupItem::StrategyTable,
+    PopupItem::HandAnalysis,   PopupItem::StatisticsPage,
+    PopupItem::SessionReport,  PopupItem::DrillMistakes,
+    PopupItem::Separator,      PopupItem::FastCredits,
+    PopupItem::Sound,          PopupItem::PlayingModes,
+    PopupItem::Advisor,        PopupItem::AltPayTable,
+    PopupItem::EditPayTable,   PopupItem::BackgroundColor,
+    PopupItem::PaysPanelColor, PopupItem::Separator,
+    PopupItem::Help,           PopupItem::About,
+    PopupItem::Separator,      PopupItem::Minimize,
+    PopupItem::Close,
 };
 
 constexpr std::array<PopupItem, 21> kBonusDeluxeOrder{
-    PopupItem::InsertBills,     PopupItem::StatisticsPage,
-    PopupItem::StrategyTable,   PopupItem::HandAnalysis,
-    PopupItem::SessionReport,   PopupItem::DrillMistakes,
-    PopupItem::Separator,       PopupItem::FastCredits,
-    PopupItem::Sound,           PopupItem::AltPayTable,
-    PopupItem::EditPayTable,    PopupItem::PlayingModes,
-    PopupItem::Advisor,
-    PopupItem::BackgroundColor, PopupItem::PaysPanelColor,
-    PopupItem::Separator,       PopupItem::Help,
-    PopupItem::About,           PopupItem::Separator,
-    PopupItem::Minimize,        PopupItem::Close,
+    PopupItem::InsertBills,    PopupItem::StatisticsPage,
+    PopupItem::StrategyTable,  PopupItem::HandAnalysis,
+    PopupItem::SessionReport,  PopupItem::DrillMistakes,
+    PopupItem::Separator,      PopupItem::FastCredits,
+    PopupItem::Sound,          PopupItem::AltPayTable,
+    PopupItem::EditPayTable,   PopupItem::PlayingModes,
+    PopupItem::Advisor,        PopupItem::BackgroundColor,
+    PopupItem::PaysPanelColor, PopupItem::Separator,
+    PopupItem::Help,           PopupItem::About,
+    PopupItem::Separator,      PopupItem::Minimize,
+    PopupItem::Close,
 };
 
 } // namespace

@@ -4,28 +4,28 @@
 // person to inspect.
 
 #include "engine/card_text.h"
+#include "engine/game_rules.h"
+#include "engine/pay_presets.h"
 #include "engine/pay_tables.h"
 #include "resources/builtin_fonts.h"
 #include "tests/session/session_fixture.h"
-#include "engine/game_rules.h"
-#include "engine/pay_presets.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/dialogs/pay_table_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QDir>
 #include <QFrame>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -176,7 +176,8 @@ TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
     EXPECT_EQ(dialog.payBox(rules.places.fullHouse)->value(), 3);
     EXPECT_EQ(dialog.presetList()->currentText(), "3/2");
     EXPECT_EQ(dialog.nameField()->placeholderText(), "3/2");
-    EXPECT_TRUE(showsSoon(dialog.returnLabel(), "95.1363 %")) << dialog.returnLabel()->text().toStdString();
+    EXPECT_TRUE(showsSoon(dialog.returnLabel(), "95.1363 %"))
+        << dialog.returnLabel()->text().toStdString();
 
     // Down the list: the "Not So Ugly Ducks", then Full Pay.
     dialog.presetList()->setFocus();

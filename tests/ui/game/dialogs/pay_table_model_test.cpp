@@ -132,10 +132,13 @@ TEST(PayTableModel, SaysWhyATableCannotBePlayed) {
 
 // The return the command line prints for pays, "100.7620 %".
 std::string cliReturn(int gameId, const PayTable& row) {
-    const std::vector<std::string> args{"return",       "--game",
+    const std::vector<std::string> args{"return",
+                                        "--game",
                                         std::string(gameRules(gameId).key),
-                                        "--pays",       payFigures(gameId, row),
-                                        "--strategy",   "optimal"};
+                                        "--pays",
+                                        payFigures(gameId, row),
+                                        "--strategy",
+                                        "optimal"};
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
@@ -168,8 +171,7 @@ TEST(PayTableModel, APresetsReturnIsTheCommandLinesReturn) {
         const PayRowFigures figures =
             payRowFigures(ExactAnalyzer(gameRules(c.game)), c.game, model.row());
         EXPECT_EQ(PayTableModel::returnText(figures), c.returned);
-        EXPECT_EQ(PayTableModel::returnText(figures).toStdString(),
-                  cliReturn(c.game, model.row()));
+        EXPECT_EQ(PayTableModel::returnText(figures).toStdString(), cliReturn(c.game, model.row()));
         EXPECT_EQ(PayTableModel::royalText(figures), c.royal);
     }
     EXPECT_EQ(PayTableModel::royalText(PayRowFigures{0.5, std::nullopt}), "never");

@@ -323,7 +323,8 @@ TEST_F(Input, AFaultyTableInTheSettingsIsToldOnceAndTheNamedTablePlayed) {
            "LastDrawn3=1,2,3,4,5", "LastHeld=1,1,1,1,1", "CustomPays=0,1,2,3"},
           0});
     ASSERT_EQ(view->errors.size(), 1);
-    EXPECT_TRUE(view->errors[0].contains(QStringLiteral("CustomPays"))) << view->errors[0].toStdString();
+    EXPECT_TRUE(view->errors[0].contains(QStringLiteral("CustomPays")))
+        << view->errors[0].toStdString();
     EXPECT_EQ(game->Record().payTable, payTableFor(0, true));
     EXPECT_EQ(view->payPage->columns[0][category::FullHouse], 9);
 }
