@@ -6,6 +6,7 @@
 #include "resources/builtin_resources.h"
 #include "session/corvish_session.h"
 #include "tests/ui/game/chosen_cards.h"
+#include "ui/game/dialogs/pay_table_dialog.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/game_screen.h"
 #include "ui/game/screen/info_area.h"
@@ -28,8 +29,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -274,6 +277,37 @@ TEST_F(GameScreenTest, OneRoundThroughTheWindowWithKeysAndMouse) {
     EXPECT_GE(won, 2 * 1); // hand 0 draws the third king, every hand at least a pair
     EXPECT_EQ(session->Credits, 94 + won);
     EXPECT_EQ(screen->infoArea().page(), InfoPage::WonCredits);
+}
+
+TEST_F(GameScreenTest, ThePayTableDialogOpensCentredAndOkPlaysItsTable) {
+    open({});
+    // The player types 9/6 into the dialog, then Cancel, then OK.
+    int opened = 0;
+    bool centred = false;
+    const auto answer = [&](bool ok) {
+        QTimer::singleShot(0, [&, ok] {
+            auto* dialog = qobject_cast<PayTableDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ++opened;
+            centred = (dialog->frameGeometry().center() - screen->frameGeometry().center())
+                          .manhattanLength() <= 2;
+            dialog->payBox(category::FullHouse)->setValue(9);
+            dialog->payBox(category::Flush)->setValue(6);
+            QTest::mouseClick(ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+        });
+    };
+    answer(false);
+    game().ChoosePopupItem(PopupItem::EditPayTable);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(centred);
+    EXPECT_EQ(game().Record().payTable, payTableFor(0, false));
+
+    answer(true);
+    game().ChoosePopupItem(PopupItem::EditPayTable);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(game().Record().payTable, payTableFor(0, true));
+    EXPECT_TRUE(game().Record().altPayTable); // the pays of 9/6 are that named table
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(GameScreenTest, ControlBetsOnlyAloneAndControlMNeverReachesM) {
