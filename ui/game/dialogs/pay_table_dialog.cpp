@@ -82,20 +82,17 @@ PayTableDialog::PayTableDialog(TCorvishSession& session, int gameId, const Custo
     countDelay_->setSingleShot(true);
     countDelay_->setInterval(kCountDelayMs);
     connect(countDelay_, &QTimer::timeout, this, &PayTableDialog::countNow);
-    counter_ =
-        new PayFiguresCounter(gameId, [this](const PayTable& row, const PayRowFigures& figures) {
-            showFigures(row, figures);
-        });
+    counter_ = std::make_unique<PayFiguresCounter>(
+        gameId,
+        [this](const PayTable& row, const PayRowFigures& figures) { showFigures(row, figures); });
 
     showModel();
     countNow();
     setFixedSize(sizeHint());
 }
 
-PayTableDialog::~PayTableDialog() {
-    // The counter calls back into the dialog: it goes first.
-    delete counter_;
-}
+// The counter goes before the widgets it writes to.
+PayTableDialog::~PayTableDialog() = default;
 
 QWidget* PayTableDialog::buildPays() {
     auto* box = new QWidget(this);
@@ -129,7 +126,6 @@ QWidget* PayTableDialog::buildPays() {
         }
         ++row;
     }
-    grid->setColumnMinimumWidth(2, 0);
     return box;
 }
 

@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include <map>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -73,7 +74,7 @@ class PayTableDialog : public QDialog {
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QTimer* countDelay_ = nullptr;
-    PayFiguresCounter* counter_ = nullptr;
+    std::unique_ptr<PayFiguresCounter> counter_;
     bool showing_ = false; // the widgets are being set from the model
 };
 
