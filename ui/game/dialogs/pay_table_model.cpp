@@ -1,5 +1,6 @@
 #include "ui/game/dialogs/pay_table_model.h"
 
+#include "engine/category_labels.h"
 #include "engine/game_rules.h"
 
 #include <cassert>
@@ -46,8 +47,8 @@ QString PayTableModel::title() const {
 }
 
 QString PayTableModel::categoryName(int category) const {
-    return QString::fromUtf8(
-        gameRules(gameId_).categoryNames()[static_cast<std::size_t>(category)]);
+    // The catalogue's name without the blanks some names carry at the end.
+    return QString::fromUtf8(categoryLabels(gameRules(gameId_), category).full);
 }
 
 QString PayTableModel::royalBonusNote() {
