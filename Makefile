@@ -45,7 +45,7 @@ build: configure
 # The game program when it exists, else the command-line analyzer.
 run: deps
 	@$(CONFIGURE_RUN) > /dev/null
-	@if cmake --build $(RUN_DIR) --target help | grep -q '^vexley:'; then \
+	@if cmake --build $(RUN_DIR) --target help | grep '^vexley:' > /dev/null; then \
 		cmake --build $(RUN_DIR) -j $(JOBS) --target vexley && $(RUN_DIR)/bin/vexley ; \
 	else \
 		cmake --build $(RUN_DIR) -j $(JOBS) --target vexley-analyze && \

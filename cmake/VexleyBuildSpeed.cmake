@@ -14,6 +14,12 @@
 #                 internal names do not clash are listed; a file added to the
 #                 library later compiles on its own until someone lists it, so
 #                 a new file can never break the unity build.
+# In every build: a static library's files need not wait for the libraries
+# it links to be archived first (only for what those generate, such as moc
+# output), so both cores stay busy from the start instead of building the
+# layers one after another.
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
 option(VEXLEY_PCH "Precompile the shared Qt headers" OFF)
 option(VEXLEY_UNITY "Compile the listed sources of the screens in unity groups" OFF)
 if(VEXLEY_FUZZ)
