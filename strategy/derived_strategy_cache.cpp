@@ -70,7 +70,8 @@ std::string headerLine(const GameRules& rules, const PayTable& pays) {
 
 std::filesystem::path derivedStrategyCacheFolder() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
-    // The base directory specification asks for absolute paths only.
+    // XDG_CACHE_HOME counts only when it is an absolute path; a relative one
+    // is ignored, as desktop programs do.
     if (cache != nullptr && cache[0] == '/') {
         return std::filesystem::path(cache) / "Vexley";
     }
