@@ -12,6 +12,8 @@
 #include "strategy/exact_analyzer.h"
 #include "strategy/pay_row_figures.h"
 
+#include "sample_deals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -24,21 +26,6 @@ using namespace vexley;
 
 const PayTable kJacks96 = payTableFor(0, true);
 
-// A fixed spread of deals, so that every run measures the same hands.
-std::vector<std::array<Card, kHandSize>> sampleDeals(int count) {
-    std::mt19937 random(7);
-    std::array<Card, kDeckSize> deck{};
-    for (Card c = 0; c < kDeckSize; ++c) {
-        deck[c] = c;
-    }
-    std::vector<std::array<Card, kHandSize>> deals;
-    for (int i = 0; i < count; ++i) {
-        std::shuffle(deck.begin(), deck.end(), random);
-        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
-    }
-    return deals;
-}
-
 const GameRules& rulesOf(const benchmark::State& state) {
     return gameRules(static_cast<int>(state.range(0)));
 }
@@ -48,7 +35,7 @@ RoundPays regularPays(const GameRules& rules) {
 }
 
 void BM_HandDirect(benchmark::State& state) {
-    const auto deals = sampleDeals(256);
+    const auto deals = bench::sampleDeals(256, 7);
     const RoundPays pays = regularPays(rulesOf(state));
     std::size_t i = 0;
     for (auto _ : state) {
@@ -69,7 +56,7 @@ BENCHMARK(BM_ColdTable)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillise
 
 void BM_HandPrepared(benchmark::State& state) {
     const ExactAnalyzer analyzer;
-    const auto deals = sampleDeals(256);
+    const auto deals = bench::sampleDeals(256, 7);
     const RoundPays pays = roundPays(kJacks96, {5, 4, 4});
     std::size_t i = 0;
     for (auto _ : state) {

@@ -11,6 +11,8 @@
 #include "ui/game/round/hold_mistake.h"
 #include "ui/game/screen/game_screen.h"
 
+#include "sample_deals.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,27 +70,12 @@ void BM_OpenScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenScreen)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
 
-// A fixed spread of deals, so that every run values the same hands.
-std::vector<std::array<Card, kHandSize>> sampleDeals(int count) {
-    std::mt19937 random(11);
-    std::array<Card, kDeckSize> deck{};
-    for (Card c = 0; c < kDeckSize; ++c) {
-        deck[c] = c;
-    }
-    std::vector<std::array<Card, kHandSize>> deals;
-    for (int i = 0; i < count; ++i) {
-        std::shuffle(deck.begin(), deck.end(), random);
-        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
-    }
-    return deals;
-}
-
 // What Auto Hold does after a deal in a game that follows perfect play:
 // values the 32 holds for the round as bet and takes the best.
 void BM_AutoHoldPerfectPlay(benchmark::State& state) {
     const GameRules& rules = gameRules(static_cast<int>(state.range(0)));
     const PayTable row = rules.payTable(false).row;
-    const auto deals = sampleDeals(64);
+    const auto deals = bench::sampleDeals(64, 11);
     std::size_t i = 0;
     for (auto _ : state) {
         const RoundValuation value(rules, deals[i++ % deals.size()], row, {15, 15, 14});

@@ -1,6 +1,7 @@
 #include "ui/dialogs/game_help_text.h"
 
 #include "strategy/exact_analyzer.h"
+#include "strategy/pay_row_figures.h"
 #include "strategy/strategy_tables.h"
 
 #include <array>
@@ -204,9 +205,7 @@ std::array<double, 2> perfectPlayReturns(const GameRules& rules) {
     const ExactAnalyzer analyzer(rules);
     std::array<double, 2> rates{};
     for (const bool alt : {false, true}) {
-        const PayTableReturn result =
-            analyzer.analyzePayTable(handPays(rules, rules.payTable(alt).row, 5), {});
-        rates[alt ? 1 : 0] = result.optimal ? result.optimal->returnRate() : 0.0;
+        rates[alt ? 1 : 0] = payRowFigures(analyzer, rules.id, rules.payTable(alt).row).returnRate;
     }
     return rates;
 }
