@@ -572,7 +572,8 @@ PayTableReturn ExactAnalyzer::analyzePayTable(const RoundPays& pays,
 
 void ExactAnalyzer::visitHoldWins(std::span<const analyzer::DealClass> deals, const RoundPays& pays,
                                   const std::function<void(std::size_t, const HoldWins&)>& visit,
-                                  const std::function<void(double)>& progress) const {
+                                  const std::function<void(double)>& progress,
+                                  const std::atomic<bool>* stop) const {
     assert(ranksAlike(pays.gameId));
     const analyzer::SubsetTables::Values values = tables_.values(pays.credits);
     constexpr std::size_t kChunk = 256;
@@ -581,7 +582,8 @@ void ExactAnalyzer::visitHoldWins(std::span<const analyzer::DealClass> deals, co
     const auto work = [&](int worker) {
         for (;;) {
             const std::size_t from = nextChunk.fetch_add(kChunk);
-            if (from >= deals.size()) {
+            if (from >= deals.size() ||
+                (stop != nullptr && stop->load(std::memory_order_relaxed))) {
                 break;
             }
             const std::size_t to = std::min(deals.size(), from + kChunk);

@@ -36,6 +36,7 @@
 #include "strategy/strategy_tables.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -149,10 +150,12 @@ class ExactAnalyzer {
     using HoldWins = std::array<std::int64_t, kHoldCount>;
     // Calls `visit` with the index and the hold wins of every deal of
     // `deals` (five different cards each, ascending), from several threads
-    // at once; `progress` as in PayTableOptions.
+    // at once; `progress` as in PayTableOptions. Setting `stop` (from any
+    // thread) ends the visit within a few hundred deals, the rest unvisited.
     void visitHoldWins(std::span<const analyzer::DealClass> deals, const RoundPays& pays,
                        const std::function<void(std::size_t, const HoldWins&)>& visit,
-                       const std::function<void(double)>& progress = {}) const;
+                       const std::function<void(double)>& progress = {},
+                       const std::atomic<bool>* stop = nullptr) const;
 
     static int defaultThreads();
 

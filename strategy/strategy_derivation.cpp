@@ -88,7 +88,7 @@ DealTable buildDealTable(const GameRules& rules, const PayTable& pays, const Hol
             }
             table.perfect[d] = weight * best;
         },
-        progress);
+        progress, options.stop);
     return table;
 }
 
@@ -110,15 +110,15 @@ class ListSearch {
     }
 
     // Moves classes to better places until no move gains, the list never
-    // longer than maxRows rows (once it is that short).
-    void improve(int maxRows, const std::function<void()>& sweepDone) {
+    // longer than maxRows rows (once it is that short). `goOn` is asked
+    // after each sweep over the classes; false ends the search there.
+    void improve(int maxRows, const std::function<bool()>& goOn) {
         for (int sweep = 0; sweep < 200; ++sweep) {
             bool moved = false;
             for (int c = 0; c < classCount_; ++c) {
                 moved = moveToBestPlace(c, std::max(maxRows, rowCount())) || moved;
             }
-            sweepDone();
-            if (!moved) {
+            if (!goOn() || !moved) {
                 break;
             }
         }
@@ -446,14 +446,15 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
     }
     ListSearch search(table, families, index.redraw());
     double share = 0.6;
+    const auto stopped = [&options] {
+        return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
+    };
     const auto sweepDone = [&] {
         share = std::min(0.95, share + 0.01);
         if (options.progress) {
             options.progress(share);
         }
-    };
-    const auto stopped = [&options] {
-        return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
+        return !stopped();
     };
     const auto settle = [&] {
         search.improve(index.classCount(), sweepDone);

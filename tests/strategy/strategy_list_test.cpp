@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,31 @@ TEST(DerivedList, StatedReturnIsTheListPlayedDealByDeal) {
         }
         EXPECT_NEAR(shares, 1.0, 1e-12) << rules.key;
         EXPECT_NEAR(byRows, derived.listReturn, 1e-9) << rules.key;
+    }
+}
+
+// Stopping, as a screen that closes does, ends the work at its next step
+// whether it is valuing the deals (the first 60 %) or ordering the classes.
+TEST(DerivedList, StopEndsTheWorkAtItsNextStep) {
+    for (const double stopAt : {0.0, 0.6}) {
+        std::atomic<bool> stop{false};
+        int callsAfterStop = 0;
+        DerivationOptions options;
+        options.dealStep = 7; // about 19,000 deal classes, 75 blocks of work
+        options.stop = &stop;
+        options.progress = [&](double share) {
+            if (stop) {
+                ++callsAfterStop;
+            } else if (share > stopAt) {
+                stop = true;
+            }
+        };
+        const GameRules& rules = gameRules(game::DoubleBonus);
+        const DerivedStrategy stopped = deriveStrategy(rules, rules.payTable(false).row, options);
+        EXPECT_TRUE(stopped.rows.empty()) << stopAt;
+        EXPECT_TRUE(stop) << stopAt;
+        // The valuing threads finish the block they hold and report the end.
+        EXPECT_LE(callsAfterStop, 2) << stopAt;
     }
 }
 

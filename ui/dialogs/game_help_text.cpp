@@ -179,12 +179,12 @@ QString gameHelpGamePage(const GameRules& rules, const TableReturns& returns) {
                  .arg(text(rules.payTable(false).name), returnText(returns[0]),
                       text(rules.payTable(true).name), returnText(returns[1]));
     if (!strategyGameFor(rules.id)) {
-        notes += QStringLiteral("<p style=\"font-size:14px; font-style:italic\">Auto Hold, "
-                                "Show Mistakes and the advisor follow perfect play in this "
-                                "game, the exact best hold for the round as bet; {F9} shows "
-                                "the strategy list derived from the exact analysis for the "
-                                "pay table in force, with what it gives up against perfect "
-                                "play.</p>");
+        notes += QStringLiteral("<p style=\"font-size:14px; font-style:italic\">This game's "
+                                "strategy list is derived from the exact analysis for the "
+                                "pay table in force; {F9} shows it, with what it gives up "
+                                "against perfect play. With the Strategy Table advisor, Auto "
+                                "Hold and Show Mistakes follow it (perfect play for the few "
+                                "seconds it takes to derive a new table's list).</p>");
     }
     const QString table =
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\" "

@@ -205,8 +205,7 @@ void SessionReportDialog::fillMistakes() {
         setRow(mistakes_, r,
                {QString::number(round.id),
                 QString::fromUtf8(game.data(), static_cast<qsizetype>(game.size())) +
-                    QLatin1Char(' ') +
-                    QString::fromUtf8(payTableName(round.gameId, round.altPayTable).data()),
+                    QLatin1Char(' ') + QString::fromStdString(round.payTableName()),
                 handLabel(round.dealt), heldCardsLabel(round.dealt, round.heldMask),
                 heldCardsLabel(round.dealt, round.bestMask), creditsText(round.cost())},
                Qt::AlignLeft);

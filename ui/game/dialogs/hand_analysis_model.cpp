@@ -62,7 +62,8 @@ HandAnalysisModel analyseDealtHand(const HandAnalysisRequest& request) {
     HandAnalysisModel model;
     model.title = QStringLiteral("Hand Analysis: %1 (%2)")
                       .arg(QString::fromUtf8(gameInfo(request.gameId).catalogueName),
-                           QString::fromUtf8(payTableName(request.gameId, request.altPayTable)));
+                           QString::fromStdString(payRowName(request.gameId, request.altPayTable,
+                                                             request.customPays)));
     model.betLine = betLineOf(request.bets);
     if (!fiveDifferentCards(request.dealt)) {
         return model;

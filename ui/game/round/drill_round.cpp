@@ -52,7 +52,8 @@ void GameController::dealDrillCard() {
     // played on, as the drill values it.
     if (dealtRound_) {
         dealtRound_->altPayTable = card.altPayTable;
-        dealtRound_->payTable = payTableFor(card.gameId, card.altPayTable);
+        dealtRound_->payTable = card.payRow();
+        dealtRound_->customPays = card.customPays;
     }
     updatePayPanels();
 }

@@ -85,6 +85,7 @@ void GameController::Open() {
     showPlayModeCaption();
     session_.PaintCreditMeter();
     SetRoundState(RoundState::Restoring);
+    prepareAdvisorList();
 }
 
 // --- Pay-table page ----------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/game/round/game_view.h"
 #include "ui/game/round/hold_mistake.h"
 #include "ui/game/round/popup_menu.h"
+#include "ui/game/round/strategy_lists.h"
 
 #include <Qt>
 
@@ -133,6 +134,12 @@ class GameController {
     // one the trainer's menu items are disabled. Must outlive the controller.
     void SetTrainer(TrainerLink* trainer) { trainer_ = trainer; }
 
+    // --- Derived strategy lists ----------------------------------------------
+    // Where the "Strategy Table" advisor finds the list of a game without a
+    // hand-made one, or of a player's own table; set before Open(), must
+    // outlive the controller. Without it those rounds follow perfect play.
+    void SetStrategyLists(StrategyLists* lists) { strategyLists_ = lists; }
+
     // --- The mistake drill ----------------------------------------------------
     // Deals this game's drill cards again, one at a time, as practice rounds:
     // nothing is bet, won, counted or recorded, and the player holds alone.
@@ -210,13 +217,18 @@ class GameController {
     void startDraw(bool pressDraw);
     void settleRound(std::int32_t win);
     unsigned advisedHoldBits();
-    // The advisor's hold follows perfect play: chosen so, or the game has no
-    // strategy list.
+    // The advisor's hold follows perfect play: chosen so, or the round has
+    // no strategy list (its derived list was not ready at the deal).
     bool perfectPlayAdvises() const;
-    // The dealt hand's advice: the strategy list's, or perfect play's for a
-    // game without one.
-    // Kept as the mistake check's last advice.
+    // The dealt hand's advice: the round's strategy list's, or perfect
+    // play's without one. Kept as the mistake check's last advice.
     const DealtHandAdvice& advisorAdvice();
+    // The list the "Strategy Table" advisor follows under a pay table: the
+    // hand-made list of a named table, else the derived list when it is
+    // ready (asking for it starts its work). Perfect Play asks for none.
+    AdvisorList advisorListFor(bool altPayTable, const std::optional<CustomPays>& custom);
+    // Starts work on the list of the table in force ahead of the deal.
+    void prepareAdvisorList();
     std::optional<RoundRecord> finishedRecord();
     void drawReplacements();
     void offerNextRound();
@@ -257,6 +269,8 @@ class GameController {
     int running_ = 0;      // commands in progress (a wait lets others in)
     int dealRevealed_ = 0; // hand 0's cards turned so far by the deal
     HoldMistakeCheck mistakeCheck_;
+    AdvisorList roundList_; // the list of the round dealt last, taken at the deal
+    StrategyLists* strategyLists_ = nullptr;
     // The dealt hand, the bets, the pay table and the advice of the round
     // last dealt on this screen, for the Hand Analysis.
     std::optional<HandAnalysisRequest> dealtRound_;

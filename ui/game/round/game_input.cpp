@@ -234,9 +234,7 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
         case PopupItem::Advisor:
             entry.submenu =
                 radioGroup({PopupItem::AdvisorStrategyTable, PopupItem::AdvisorPerfectPlay},
-                           perfectPlayAdvises() ? 1 : 0);
-            // A game without a strategy list follows perfect play alone.
-            entry.submenu.front().enabled = hasStrategyList(parameters_.gameId);
+                           session_.PerfectPlay ? 1 : 0);
             break;
         case PopupItem::SessionReport:
             entry.enabled = trainer_ != nullptr;
@@ -366,6 +364,7 @@ void GameController::ChoosePopupItem(PopupItem item) {
     case PopupItem::AdvisorStrategyTable:
     case PopupItem::AdvisorPerfectPlay:
         session_.ChooseAdvisor(item == PopupItem::AdvisorPerfectPlay);
+        prepareAdvisorList();
         break;
     case PopupItem::SessionReport:
         if (trainer_ != nullptr) {
@@ -430,6 +429,7 @@ void GameController::payTableChanged() {
     }
     showPayPage();
     updatePayPanels();
+    prepareAdvisorList();
     const QString& marker = parameters_.orBetterShadowCaptions[record_.altPayTable ? 1 : 0];
     if (!marker.isEmpty()) {
         view_.setOrBetterShadowCaption(marker);

@@ -6,11 +6,13 @@
 // table switched at game over does not change the round it describes.
 
 #include "engine/card.h"
+#include "engine/custom_pays.h"
 #include "engine/hand.h"
 #include "engine/pay_tables.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vexley {
 
@@ -22,6 +24,9 @@ struct HandAnalysisRequest {
     std::uint8_t advisedHeld = 0; // the advisor's hold, same bits
     std::array<std::int32_t, kHandCount> bets{};
     PayTable payTable{};
+    // The player's own table when the round is played with one (payTable
+    // then holds its pays); it names the table.
+    std::optional<CustomPays> customPays;
 };
 
 } // namespace vexley

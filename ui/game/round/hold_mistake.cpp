@@ -1,23 +1,22 @@
 #include "ui/game/round/hold_mistake.h"
 
+#include "engine/game_rules.h"
 #include "session/number_format.h"
+#include "strategy/derived_advisor.h"
 #include "strategy/hold_advisor.h"
 #include "strategy/strategy_tables.h"
 #include "ui/game/round/perfect_play.h"
 
 namespace vexley {
 
-bool hasStrategyList(int gameId) {
+bool hasHandMadeList(int gameId) {
     return strategyGameFor(gameId).has_value();
 }
 
-std::optional<DealtHandAdvice> adviseDealtHand(const HandInfoType& dealt, int gameId,
-                                               bool altPayTable) {
-    const std::optional<StrategyGame> game = strategyGameFor(gameId);
-    if (!game) {
-        return std::nullopt;
-    }
-    const StrategyTable table = strategyTable(*game, altPayTable);
+namespace {
+
+DealtHandAdvice handMadeListAdvice(const HandInfoType& dealt, StrategyGame game, bool altPayTable) {
+    const StrategyTable table = strategyTable(game, altPayTable);
     const HoldAdvice advice = adviseHold(dealt, table);
     DealtHandAdvice result;
     result.heldBits = static_cast<std::uint8_t>(holdMask(advice.advisedHold));
@@ -28,6 +27,35 @@ std::optional<DealtHandAdvice> adviseDealtHand(const HandInfoType& dealt, int ga
         result.expectedValue = advice.row->expectedValue;
     }
     return result;
+}
+
+DealtHandAdvice derivedListAdvice(const std::array<Card, kHandSize>& dealtCards, int gameId,
+                                  const DerivedStrategy& list) {
+    const DerivedAdvice advice = adviseByList(gameRules(gameId), list, dealtCards);
+    DealtHandAdvice result;
+    result.heldBits = static_cast<std::uint8_t>(advice.mask & 0x1Fu);
+    result.strategyRank = advice.rank;
+    const std::size_t row = static_cast<std::size_t>(advice.rank - 1);
+    result.rowName =
+        QString::fromStdString(row < list.rows.size() ? list.rows[row].name : advice.holdClass);
+    result.expectedValue = advice.rowValue;
+    return result;
+}
+
+} // namespace
+
+std::optional<DealtHandAdvice> listAdvice(const HandInfoType& dealt,
+                                          const std::array<Card, kHandSize>& dealtCards,
+                                          const AdvisorList& list) {
+    if (list.handMade) {
+        if (const std::optional<StrategyGame> game = strategyGameFor(list.gameId)) {
+            return handMadeListAdvice(dealt, *game, list.altPayTable);
+        }
+    }
+    if (list.derived != nullptr && !list.derived->rows.empty()) {
+        return derivedListAdvice(dealtCards, list.gameId, *list.derived);
+    }
+    return std::nullopt;
 }
 
 DealtHandAdvice perfectPlayAdvice(const RoundValuation& value) {
@@ -42,10 +70,11 @@ DealtHandAdvice perfectPlayAdvice(const RoundValuation& value) {
     return result;
 }
 
-const DealtHandAdvice& HoldMistakeCheck::advise(const HandInfoType& dealt, int gameId,
-                                                bool altPayTable,
+const DealtHandAdvice& HoldMistakeCheck::advise(const HandInfoType& dealt,
+                                                const std::array<Card, kHandSize>& dealtCards,
+                                                const AdvisorList& list,
                                                 const RoundValuation* exactValues) {
-    if (std::optional<DealtHandAdvice> listed = adviseDealtHand(dealt, gameId, altPayTable)) {
+    if (std::optional<DealtHandAdvice> listed = listAdvice(dealt, dealtCards, list)) {
         lastAdvice_ = *listed;
     } else {
         lastAdvice_ = exactValues != nullptr ? perfectPlayAdvice(*exactValues) : DealtHandAdvice{};

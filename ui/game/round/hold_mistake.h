@@ -10,6 +10,7 @@
 #include "engine/card.h"
 #include "engine/hand_analysis.h"
 #include "strategy/round_value.h"
+#include "strategy/strategy_derivation.h"
 #include "strategy/strategy_tables.h"
 #include "ui/game/round/game_view.h"
 
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace vexley {
@@ -30,14 +32,27 @@ struct DealtHandAdvice {
     bool holds(int position) const { return ((heldBits >> position) & 1u) != 0; }
 };
 
-// Whether game `gameId` has a strategy list to advise from; the games
-// without one follow perfect play whichever advisor is chosen.
-bool hasStrategyList(int gameId);
+// Whether game `gameId` has a hand-made strategy list for its two named
+// tables; the other games, and a player's own table, follow a derived list.
+bool hasHandMadeList(int gameId);
 
-// The advice for the analysed dealt hand under the game's active strategy
-// list; nothing for a game without one.
-std::optional<DealtHandAdvice> adviseDealtHand(const HandInfoType& dealt, int gameId,
-                                               bool altPayTable);
+// The strategy list the "Strategy Table" advisor follows in a round: the
+// game's hand-made list of its named table, else the list derived for the
+// pay row in force once it is ready; with neither, perfect play advises.
+struct AdvisorList {
+    int gameId = 0;
+    bool altPayTable = false; // the named table of the hand-made list
+    bool handMade = false;
+    std::shared_ptr<const DerivedStrategy> derived;
+
+    bool exists() const { return handMade || derived != nullptr; }
+};
+
+// The list's advice for the analysed dealt hand (cards `dealtCards`);
+// nothing when the round has no list.
+std::optional<DealtHandAdvice> listAdvice(const HandInfoType& dealt,
+                                          const std::array<Card, kHandSize>& dealtCards,
+                                          const AdvisorList& list);
 
 // Perfect play's advice: the hold with the highest expected win for the
 // round as bet, its value per credit bet.
@@ -60,11 +75,12 @@ struct HoldVerdict {
 // Auto Hold also takes.
 class HoldMistakeCheck {
   public:
-    // The advice for the analysed dealt hand under the game's active
-    // strategy list, or perfect play's from the exact values of the dealt
-    // round for a game without one; kept as the last advice.
-    const DealtHandAdvice& advise(const HandInfoType& dealt, int gameId, bool altPayTable,
-                                  const RoundValuation* exactValues);
+    // The advice for the analysed dealt hand under the round's strategy
+    // list, or without one perfect play's from the exact values of the
+    // dealt round; kept as the last advice.
+    const DealtHandAdvice& advise(const HandInfoType& dealt,
+                                  const std::array<Card, kHandSize>& dealtCards,
+                                  const AdvisorList& list, const RoundValuation* exactValues);
     const DealtHandAdvice& lastAdvice() const { return lastAdvice_; }
 
     // The verdict on the player's holds. With the exact values of the dealt

@@ -65,7 +65,8 @@ HandAnalysisRequest handAnalysisOf(const RoundRecord& round) {
     for (int h = 0; h < kHandCount; ++h) {
         request.bets[static_cast<std::size_t>(h)] = round.bets[static_cast<std::size_t>(h)];
     }
-    request.payTable = payTableFor(round.gameId, round.altPayTable);
+    request.payTable = round.payRow();
+    request.customPays = round.customPays;
     return request;
 }
 
@@ -74,6 +75,7 @@ RoundRecord finishedRound(const pokerSession& record, const std::array<Card, kHa
     RoundRecord round;
     round.gameId = record.gameId();
     round.altPayTable = record.altPayTable;
+    round.customPays = record.customPays;
     round.bets = roundBetsOf(record);
     round.creditCents = creditCents;
     round.dealt = dealt;

@@ -250,12 +250,30 @@ unsigned GameController::advisedHoldBits() {
 }
 
 bool GameController::perfectPlayAdvises() const {
-    return session_.PerfectPlay || !hasStrategyList(parameters_.gameId);
+    return session_.PerfectPlay || !roundList_.exists();
 }
 
 const DealtHandAdvice& GameController::advisorAdvice() {
-    return mistakeCheck_.advise(record_.dealtAnalysis, parameters_.gameId, record_.altPayTable,
+    return mistakeCheck_.advise(record_.dealtAnalysis, dealtCards_, roundList_,
                                 dealtValue_ ? &*dealtValue_ : nullptr);
+}
+
+AdvisorList GameController::advisorListFor(bool altPayTable,
+                                           const std::optional<CustomPays>& custom) {
+    AdvisorList list;
+    list.gameId = parameters_.gameId;
+    list.altPayTable = altPayTable;
+    if (!custom && hasHandMadeList(list.gameId)) {
+        list.handMade = true;
+    } else if (strategyLists_ != nullptr && !session_.PerfectPlay) {
+        list.derived = strategyLists_->list(parameters_.rules(),
+                                            payRowInForce(list.gameId, altPayTable, custom));
+    }
+    return list;
+}
+
+void GameController::prepareAdvisorList() {
+    advisorListFor(record_.altPayTable, record_.customPays);
 }
 
 std::optional<RoundRecord> GameController::finishedRecord() {

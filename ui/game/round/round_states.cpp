@@ -147,9 +147,13 @@ void GameController::enterDealt() {
     session_.ShowButtonPage(kHoldingPage);
 
     dealtCategory_ = record_.evaluateDealtHand();
-    // The exact value of the holds, for Perfect Play (the advisor of the
-    // games without a strategy list) and the round history.
+    // The exact value of the holds, for Perfect Play (also the advisor of a
+    // round whose derived list is not ready) and the round history.
     dealtCards_ = record_.hands[0].cards();
+    // A drill card is advised under the table it was played with.
+    roundList_ = drill_.running()
+                     ? advisorListFor(drill_.current().altPayTable, drill_.current().customPays)
+                     : advisorListFor(record_.altPayTable, record_.customPays);
     dealtValue_.reset();
     if (perfectPlayAdvises() || trainer_ != nullptr) {
         dealtValue_.emplace(valueDealtRound(dealtCards_, record_));
@@ -182,6 +186,7 @@ void GameController::keepDealtRound() {
             record_.hands[h].active ? record_.hands[h].bet : 0;
     }
     round.payTable = record_.payTable;
+    round.customPays = record_.customPays;
     dealtRound_ = round;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/dialogs/pay_table_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
+#include "ui/game/round/background_strategy_lists.h"
 #include "ui/game/screen/card_area.h"
 #include "ui/game/screen/credits_panel.h"
 #include "ui/game/screen/drill_verdict_panel.h"
@@ -94,6 +95,9 @@ GameScreen::GameScreen(TCorvishSession& session, const GameParameters& parameter
     std::unique_ptr<CardSource> cards = services_.cards ? services_.cards() : nullptr;
     controller_ =
         std::make_unique<GameController>(session_, settings_, *this, parameters_, std::move(cards));
+    strategyLists_ = services_.strategyLists ? services_.strategyLists()
+                                             : std::make_unique<BackgroundStrategyLists>();
+    controller_->SetStrategyLists(strategyLists_.get());
     qApp->installEventFilter(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

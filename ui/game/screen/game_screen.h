@@ -11,6 +11,7 @@
 #include "ui/game/round/card_source.h"
 #include "ui/game/round/game_controller.h"
 #include "ui/game/round/game_view.h"
+#include "ui/game/round/strategy_lists.h"
 #include "ui/game/screen/screen_look.h"
 
 #include <QColor>
@@ -45,6 +46,9 @@ struct GameScreenServices {
     std::function<void(const QString& message)> showError;
     // The cards of the rounds; empty: the shuffled decks.
     std::function<std::unique_ptr<CardSource>()> cards;
+    // The derived strategy lists of the "Strategy Table" advisor; empty:
+    // read from the cache or derived on a thread of their own.
+    std::function<std::unique_ptr<StrategyLists>()> strategyLists;
 };
 
 class GameScreen final : public QWidget, public GameView {
@@ -166,6 +170,7 @@ class GameScreen final : public QWidget, public GameView {
     ShadowCaption* gameStatus_ = nullptr;
     QTimer* timer_ = nullptr;
 
+    std::unique_ptr<StrategyLists> strategyLists_; // outlives the controller
     std::unique_ptr<GameController> controller_;
     bool popupEnabled_ = true;
     bool cursorHidden_ = false;

@@ -100,5 +100,16 @@ TEST(HandAnalysis, RepeatedCardsAreNotAnalysed) {
     EXPECT_EQ(model.playerRow, -1);
 }
 
+TEST(HandAnalysis, APlayersOwnTableIsNamedAndPaid) {
+    HandAnalysisRequest request = jacksRequest("Ks Kd Kh 2c 2d", kAllFive, {1, 2, 3});
+    request.payTable[category::FullHouse] = 12;
+    request.customPays = CustomPays{request.payTable, "Downtown"};
+    const HandAnalysisModel model = analyseDealtHand(request);
+    ASSERT_TRUE(model.valid);
+    EXPECT_EQ(model.title, "Hand Analysis: Jacks or Better (Downtown)");
+    EXPECT_EQ(model.rows[0].mask, 0x1Fu);
+    EXPECT_EQ(model.rows[0].expectedText, "72.0000"); // 12 per coin on six coins
+}
+
 } // namespace
 } // namespace vexley

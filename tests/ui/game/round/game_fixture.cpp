@@ -205,6 +205,7 @@ void GameFixture::reopen() {
     Profile& lastRounds = settings ? *settings : session->Settings();
     game = std::make_unique<GameController>(*session, lastRounds, *view, gameParametersFor(gameId),
                                             std::move(chosen));
+    game->SetStrategyLists(strategyLists);
     game->Open();
     log.clear();
 }

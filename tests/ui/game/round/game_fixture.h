@@ -205,6 +205,24 @@ class MemoryProfile final : public Profile {
 // no mistakes shown.
 inline const QStringList kNormal{QStringLiteral("AutoHold=0"), QStringLiteral("ShowMistakes=0")};
 
+// Derived lists the test hands out: a pay row's list once given, nothing
+// (not ready yet) before; every pay row asked for is kept.
+class FakeStrategyLists final : public StrategyLists {
+  public:
+    std::shared_ptr<const DerivedStrategy> list(const GameRules& rules,
+                                                const PayTable& pays) override {
+        asked.push_back({rules.id, pays});
+        for (const auto& given : lists) {
+            if (given->gameId == rules.id && given->pays == pays) {
+                return given;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<const DerivedStrategy>> lists;
+    std::vector<std::pair<int, PayTable>> asked;
+};
+
 struct GameSetup {
     QStringList menu;      // [Menu] lines of the settings file
     QStringList lastRound; // lines of the game's section
@@ -255,6 +273,8 @@ class GameFixture : public ::testing::Test {
     std::unique_ptr<RecordingView> view;
     std::unique_ptr<GameController> game;
     ChosenCards* cards = nullptr;
+    // Given to the screen when set before open().
+    FakeStrategyLists* strategyLists = nullptr;
     int gameId = 0;
 };
 

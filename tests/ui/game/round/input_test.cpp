@@ -2,7 +2,9 @@
 // the pay-table page, the right-button menu of both games, the play-mode
 // commands, closing, and input that arrives while a command waits.
 
+#include "tests/ui/fake_trainer.h"
 #include "tests/ui/game/round/game_fixture.h"
+#include "ui/game/round/perfect_play.h"
 
 namespace vexley::test {
 namespace {
@@ -283,7 +285,10 @@ TEST_F(Input, ThePayTableDialogPlaysThePlayersTableAndCancelChangesNothing) {
     game->ChoosePopupItem(PopupItem::EditPayTable);
     EXPECT_EQ(view->payTableDialogs.back().second, (CustomPays{twelve, "Downtown"}));
 
-    // The round pays by it: a full house on each hand.
+    // The round pays by it: a full house on each hand. The trainer gets
+    // the round with the table, and Hand Analysis asks under it.
+    test::FakeTrainer trainer;
+    game->SetTrainer(&trainer);
     view->payTableChoice.reset();
     nextDeal("Ks Kd Kh 2c 2d");
     keys(Qt::Key_Control, 3);
@@ -296,6 +301,14 @@ TEST_F(Input, ThePayTableDialogPlaysThePlayersTableAndCancelChangesNothing) {
         EXPECT_EQ(game->Record().hands[h].win, 12 * game->Record().hands[h].bet) << h;
         EXPECT_GT(game->Record().hands[h].bet, 0) << h;
     }
+    ASSERT_EQ(trainer.rounds.size(), 1u);
+    EXPECT_EQ(trainer.rounds[0].customPays, (CustomPays{twelve, "Downtown"}));
+    EXPECT_EQ(handAnalysisOf(trainer.rounds[0]).payTable, twelve);
+    game->ChoosePopupItem(PopupItem::HandAnalysis);
+    ASSERT_EQ(view->handAnalyses.size(), 1u);
+    EXPECT_EQ(view->handAnalyses[0].payTable, twelve);
+    EXPECT_EQ(view->handAnalyses[0].customPays, (CustomPays{twelve, "Downtown"}));
+    game->SetTrainer(nullptr);
 
     // It comes back with the screen, and the pay-table switch leaves it for
     // the named table it names.

@@ -1,7 +1,8 @@
-// The seven games without a strategy list in the round: Auto Hold, Show
-// Mistakes and the advisor follow perfect play whatever advisor is chosen,
-// the Strategy Table item shows the dealt hand's exact values, and the new
-// categories are paid and captioned.
+// The seven games without a hand-made strategy list: their "Strategy Table"
+// advisor follows the list derived for the table in force once it is ready
+// and perfect play until then, as a player's own table does in every game;
+// Perfect Play follows the exact values; the Strategy Table item shows the
+// derived list; the new categories are paid and captioned.
 
 #include "engine/category_labels.h"
 #include "tests/ui/fake_trainer.h"
@@ -40,7 +41,7 @@ TEST_F(OtherGames, AutoHoldHoldsTheExactBestWithEitherAdvisor) {
     for (const int id : kOtherGames) {
         for (const char* advisor : {"PerfectPlay=0", "PerfectPlay=1"}) {
             SCOPED_TRACE(std::string(gameInfo(id).catalogueName) + " " + advisor);
-            EXPECT_FALSE(hasStrategyList(id));
+            EXPECT_FALSE(hasHandMadeList(id));
             open({"AutoHold=1", advisor, "Credits=100"}, id);
             nextDeal(deal);
             betFourAndDeal();
@@ -78,14 +79,112 @@ TEST_F(OtherGames, TheStrategyTableItemShowsTheGamesDerivedList) {
     EXPECT_EQ(view->strategyTableShown.first, game::DoubleDoubleBonus);
     EXPECT_TRUE(view->handAnalyses.empty());
 
-    // The advisor's menu offers perfect play alone.
+    // The advisor's menu offers both advisors, the strategy list chosen.
     for (const PopupEntry& entry : game->PopupMenu()) {
         if (entry.item == PopupItem::Advisor) {
             ASSERT_EQ(entry.submenu.size(), 2u);
-            EXPECT_FALSE(entry.submenu[0].enabled);
-            EXPECT_TRUE(entry.submenu[1].checked);
+            EXPECT_TRUE(entry.submenu[0].enabled);
+            EXPECT_TRUE(entry.submenu[0].checked);
+            EXPECT_FALSE(entry.submenu[1].checked);
         }
     }
+}
+
+// A list of one row, "Redraw": it throws every card whatever is dealt, so a
+// round that follows it is told apart from one that plays perfectly.
+std::shared_ptr<const DerivedStrategy> redrawOnly(int gameId, const PayTable& pays) {
+    auto list = std::make_shared<DerivedStrategy>();
+    list->gameId = gameId;
+    list->pays = pays;
+    list->rows = {{"Redraw", {"Redraw"}, 0.5, 1.0}};
+    return list;
+}
+
+TEST_F(OtherGames, TheStrategyTableAdvisorFollowsTheDerivedListOnceReady) {
+    FakeStrategyLists lists;
+    strategyLists = &lists;
+    const char* const deal = "As Ad Ah 3c 2d";
+    open({"AutoHold=1", "PerfectPlay=0", "Credits=100"}, game::DeucesWild);
+    const PayTable pays = game->Record().payTable;
+    const RoundValuation value(gameRules(game::DeucesWild), hand(deal), pays, {2, 1, 1});
+    ASSERT_NE(value.bestHold(), 0u);
+    // Asked for as the screen opens, for the table in force.
+    ASSERT_FALSE(lists.asked.empty());
+    EXPECT_EQ(lists.asked.front(), std::make_pair(int{game::DeucesWild}, pays));
+
+    // Not ready at the deal: perfect play holds, and the round keeps to it.
+    nextDeal(deal);
+    betFourAndDeal();
+    EXPECT_EQ(view->held(), maskText(value.bestHold()));
+    EXPECT_EQ(game->LastAdvice().heldBits, value.bestHold());
+    lists.lists.push_back(redrawOnly(game::DeucesWild, pays));
+    key(Qt::Key_Space);
+    ASSERT_EQ(game->State(), RoundState::GameOver);
+
+    // Ready: the list's hold, row and rank.
+    nextDeal(deal);
+    betFourAndDeal();
+    EXPECT_EQ(view->held(), "00000");
+    EXPECT_EQ(game->LastAdvice().heldBits, 0u);
+    EXPECT_EQ(game->LastAdvice().rowName, "Redraw");
+    EXPECT_EQ(game->LastAdvice().strategyRank, 1);
+    close();
+
+    // Show Mistakes judges by the list: perfect play's hold is a mistake
+    // there, and the panel names the list's row.
+    open({"AutoHold=0", "ShowMistakes=1", "PerfectPlay=0", "Credits=100"}, game::DeucesWild);
+    nextDeal(deal);
+    betFourAndDeal();
+    for (int k = 0; k < kHandSize; ++k) {
+        if (((value.bestHold() >> k) & 1u) != 0) {
+            game->ToggleHold(k);
+        }
+    }
+    key(Qt::Key_Space);
+    ASSERT_TRUE(view->mistakePanel.has_value());
+    EXPECT_FALSE(view->mistakePanel->perfectPlay.has_value());
+    EXPECT_EQ(view->mistakePanel->rowName, "Redraw");
+    EXPECT_EQ(game->State(), RoundState::Dealt);
+    close();
+
+    // Perfect Play asks for no list and holds the best.
+    lists.asked.clear();
+    open({"AutoHold=1", "PerfectPlay=1", "Credits=100"}, game::DeucesWild);
+    nextDeal(deal);
+    betFourAndDeal();
+    EXPECT_TRUE(lists.asked.empty());
+    EXPECT_EQ(view->held(), maskText(value.bestHold()));
+    close(); // before the lists go
+}
+
+TEST_F(OtherGames, APlayersOwnTableIsAdvisedByItsDerivedList) {
+    // Jacks or Better has a hand-made list for its named tables only.
+    FakeStrategyLists lists;
+    strategyLists = &lists;
+    PayTable twelve = payTableFor(game::JacksOrBetter, false);
+    twelve[category::FullHouse] = 12;
+    lists.lists.push_back(redrawOnly(game::JacksOrBetter, twelve));
+    open({{"AutoHold=1", "PerfectPlay=0", "Credits=100"},
+          {"CustomPays=0,1,2,3,4,5,12,25,50,250", "CustomName=Downtown"},
+          game::JacksOrBetter});
+    ASSERT_EQ(game->Record().payTable, twelve);
+    nextDeal("Ks Kd 7h 7c 2d");
+    betFourAndDeal();
+    EXPECT_EQ(view->held(), "00000");
+    EXPECT_EQ(game->LastAdvice().rowName, "Redraw");
+    ASSERT_FALSE(lists.asked.empty());
+    EXPECT_EQ(lists.asked.back(), std::make_pair(int{game::JacksOrBetter}, twelve));
+    close();
+
+    // A named table follows the hand-made list and asks for no derived one.
+    lists.asked.clear();
+    open({"AutoHold=1", "PerfectPlay=0", "Credits=100"}, game::JacksOrBetter);
+    nextDeal("Ks Kd 7h 7c 2d");
+    betFourAndDeal();
+    EXPECT_EQ(view->held(), "11110");
+    EXPECT_EQ(game->LastAdvice().rowName, "Two Pair");
+    EXPECT_TRUE(lists.asked.empty());
+    close(); // before the lists go
 }
 
 TEST_F(OtherGames, TheTrainerRecordsTheGameAndPerfectPlaysHold) {
