@@ -9,7 +9,7 @@
 namespace vexley {
 
 namespace {
-const QRect kCaptionBox(5, 5, 130, 35);
+const QRect kWinCaptionBox(5, 5, 130, 35);
 const QRect kWinBox(139, 5, 69, 35);
 } // namespace
 
@@ -51,7 +51,7 @@ void WinPanel::paintEvent(QPaintEvent*) {
     painter.setPen(panelColour_.darker(250));
     painter.drawLine(all.bottomLeft(), all.bottomRight());
     painter.drawLine(all.topRight(), all.bottomRight());
-    for (const QRect& box : {kCaptionBox, kWinBox}) {
+    for (const QRect& box : {kWinCaptionBox, kWinBox}) {
         const QRect edge = box.adjusted(-1, -1, 1, 1);
         painter.setPen(Qt::black);
         painter.drawLine(edge.topLeft(), edge.topRight());
@@ -60,17 +60,17 @@ void WinPanel::paintEvent(QPaintEvent*) {
         painter.drawLine(edge.bottomLeft(), edge.bottomRight());
         painter.drawLine(edge.topRight(), edge.bottomRight());
     }
-    painter.fillRect(kCaptionBox, QColor(8, 8, 24));
+    painter.fillRect(kWinCaptionBox, QColor(8, 8, 24));
     painter.fillRect(kWinBox, goldBox_ ? screen_colours::kGold : screen_colours::kSilver);
 
     if (display_.lineCount >= 2) {
-        const QRect top(kCaptionBox.left(), kCaptionBox.top() + 1, kCaptionBox.width(),
-                        kCaptionBox.height() / 2);
-        const QRect bottom = top.translated(0, kCaptionBox.height() / 2 - 1);
+        const QRect top(kWinCaptionBox.left(), kWinCaptionBox.top() + 1, kWinCaptionBox.width(),
+                        kWinCaptionBox.height() / 2);
+        const QRect bottom = top.translated(0, kWinCaptionBox.height() / 2 - 1);
         drawShadowText(painter, top, captionStyle_, display_.lines[0]);
         drawShadowText(painter, bottom, captionStyle_, display_.lines[1]);
     } else {
-        drawShadowText(painter, kCaptionBox, captionStyle_, display_.lines[0]);
+        drawShadowText(painter, kWinCaptionBox, captionStyle_, display_.lines[0]);
     }
     painter.setFont(amountFont_);
     painter.setPen(Qt::black);
