@@ -19,9 +19,9 @@ namespace vexley {
 
 namespace {
 
-constexpr int kWidth = 362;
-constexpr int kHeight = 322;
-const QColor kYellow(255, 255, 0);
+constexpr int kAboutWidth = 362;
+constexpr int kAboutHeight = 322;
+const QColor kAboutYellow(255, 255, 0);
 
 // The game's name in gold letters with a dark rim, 204 x 41.
 QPixmap namePicture() {
@@ -50,7 +50,7 @@ QLabel* addLine(QWidget* parent, const QString& text, int y, int size, bool bold
     auto* label = new QLabel(text, parent);
     label->setFont(gameFont(GameFace::Arial, size, bold));
     label->setAlignment(Qt::AlignHCenter);
-    label->setGeometry(0, y, kWidth, size + 8);
+    label->setGeometry(0, y, kAboutWidth, size + 8);
     return label;
 }
 
@@ -60,10 +60,10 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
     setWindowTitle(tr("About Vexley"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kAboutWidth, kAboutHeight);
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::black);
-    look.setColor(QPalette::WindowText, kYellow);
+    look.setColor(QPalette::WindowText, kAboutYellow);
     setPalette(look);
     setAutoFillBackground(true);
 
@@ -79,7 +79,7 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
     auto* games =
         new QLabel(tr("Jacks or Better and Bonus Deluxe,\nwith a strategy trainer"), this);
     games->setFont(gameFont(GameFace::Arial, 13, true));
-    games->setGeometry(118, 131, kWidth - 118 - 20, 35);
+    games->setGeometry(118, 131, kAboutWidth - 118 - 20, 35);
 
     addLine(this, tr("Version %1").arg(QStringLiteral(VEXLEY_VERSION)), 186, 14, true);
     addLine(this, tr("Made by the Vexley developers"), 210, 14, false);
@@ -97,7 +97,7 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
     playEffectOnLeftPress(ok_, session, effect::Button);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     // Black on black without a window manager's frame: a yellow edge.
-    addWindowEdge(*this, kYellow);
+    addWindowEdge(*this, kAboutYellow);
     keepCentredOnOwner(*this);
 }
 
