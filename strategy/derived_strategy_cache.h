@@ -18,7 +18,7 @@
 namespace vexley {
 
 // Raised whenever the hold classes or the search change what a list holds.
-inline constexpr int kDerivationVersion = 1;
+inline constexpr int kDerivationVersion = 2;
 
 // The folder of the cache: $XDG_CACHE_HOME/Vexley, else $HOME/.cache/Vexley;
 // empty when neither variable is set (nothing is then kept).

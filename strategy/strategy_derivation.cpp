@@ -404,6 +404,48 @@ double rateOf(WideInt won, std::int64_t weight) {
     return static_cast<double>(static_cast<long double>(won) / scale);
 }
 
+// Puts rows in order of value where the order makes no difference: two
+// neighbouring rows that no deal holds both of decide their deals alike
+// either way round, so the one worth more goes first, as a person expects a
+// list to read. Every deal is still played by the same row. `rowOfClass`
+// gives each class's row (-1 for classes off the list).
+void orderRowsByValue(std::vector<DerivedRow>& rows, const std::vector<int>& rowOfClass,
+                      const DealTable& table) {
+    const std::size_t count = rows.size();
+    std::vector<char> meet(count * count, 0);
+    std::vector<int> present;
+    for (std::size_t d = 0; d < table.dealCount(); ++d) {
+        present.clear();
+        for (std::uint32_t e = table.start[d]; e < table.start[d + 1]; ++e) {
+            const int row = rowOfClass[table.classes[e]];
+            if (row >= 0 && std::find(present.begin(), present.end(), row) == present.end()) {
+                present.push_back(row);
+            }
+        }
+        for (const int a : present) {
+            for (const int b : present) {
+                meet[static_cast<std::size_t>(a) * count + static_cast<std::size_t>(b)] = 1;
+            }
+        }
+    }
+    // The rows' first places, carried along with them as they move.
+    std::vector<std::size_t> placeOf(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        placeOf[i] = i;
+    }
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            if (rows[i + 1].value > rows[i].value &&
+                meet[placeOf[i] * count + placeOf[i + 1]] == 0) {
+                std::swap(rows[i], rows[i + 1]);
+                std::swap(placeOf[i], placeOf[i + 1]);
+                moved = true;
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> formatDerivedRows(const DerivedStrategy& strategy) {
@@ -512,6 +554,7 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
     WideInt rowWon = 0;
     std::int64_t rowWeight = 0;
     const std::vector<int> list = search.list();
+    std::vector<int> rowOfClass(static_cast<std::size_t>(index.classCount()), -1);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto c = static_cast<std::size_t>(list[i]);
         if (i == 0 || families[c] != families[static_cast<std::size_t>(list[i - 1])]) {
@@ -519,6 +562,7 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
             rowWon = 0;
             rowWeight = 0;
         }
+        rowOfClass[c] = static_cast<int>(result.rows.size()) - 1;
         DerivedRow& row = result.rows.back();
         row.classes.push_back(index.names()[c]);
         rowWon += won[c];
@@ -526,6 +570,7 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
         row.value = rowWeight > 0 ? rateOf(rowWon, rowWeight) : 0.0;
         row.share = static_cast<double>(rowWeight) / static_cast<double>(table.totalWeight);
     }
+    orderRowsByValue(result.rows, rowOfClass, table);
     for (DerivedRow& row : result.rows) {
         row.name = rowName(row.classes);
     }

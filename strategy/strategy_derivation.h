@@ -17,7 +17,9 @@
 // class_families.h). Classes that decide no deal are dropped; past the row
 // limit the classes whose loss costs least go too, one at a time, the
 // others placed again after each. A class may hold in more than one way
-// in a deal (two "3 Royal"s); the list then plays the better way.
+// in a deal (two "3 Royal"s); the list then plays the better way. Last,
+// neighbouring rows that no deal holds both of are put in order of value,
+// which plays every deal as before and reads as lists are expected to.
 //
 // Everything is counted in whole numbers, so the list and its return do not
 // depend on the threads.

@@ -79,7 +79,10 @@ TEST_F(CacheFolder, ListOfAnotherPayRowOrGameIsRefused) {
     const GameRules& bonus = gameRules(game::BonusPoker);
     EXPECT_FALSE(parseDerivedStrategy(text, bonus, list.pays));
     std::string older = text;
-    older.replace(older.find("\t1\t"), 3, "\t0\t");
+    const std::string version = '\t' + std::to_string(kDerivationVersion) + '\t';
+    ASSERT_NE(older.find(version), std::string::npos);
+    older.replace(older.find(version), version.size(),
+                  '\t' + std::to_string(kDerivationVersion - 1) + '\t');
     EXPECT_FALSE(parseDerivedStrategy(older, jacks, list.pays));
 }
 

@@ -7,6 +7,7 @@
 #include "strategy/deal_classes.h"
 #include "strategy/derived_advisor.h"
 #include "strategy/exact_analyzer.h"
+#include "strategy/hold_class_index.h"
 #include "strategy/strategy_derivation.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,30 @@ TEST(DerivedList, StatedReturnIsTheListPlayedDealByDeal) {
         }
         EXPECT_NEAR(shares, 1.0, 1e-12) << rules.key;
         EXPECT_NEAR(byRows, derived.listReturn, 1e-9) << rules.key;
+
+        // A row worth more than the row before it follows it only where some
+        // deal holds both, so their order matters.
+        const HoldClassIndex& index = HoldClassIndex::of(rules);
+        const auto holdsRow = [&](std::size_t deal, const DerivedRow& row) {
+            for (const std::uint8_t number : index.holdsOf(deal)) {
+                for (const std::string& name : row.classes) {
+                    if (number != HoldClassIndex::kNoClass && index.numberOf(name) == number) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (std::size_t r = 0; r + 1 < derived.rows.size(); ++r) {
+            if (derived.rows[r + 1].value <= derived.rows[r].value) {
+                continue;
+            }
+            bool meet = false;
+            for (std::size_t i = 0; i < deals.size() && !meet; i += kStep) {
+                meet = holdsRow(i, derived.rows[r]) && holdsRow(i, derived.rows[r + 1]);
+            }
+            EXPECT_TRUE(meet) << rules.key << " rows " << r + 1 << " and " << r + 2;
+        }
     }
 }
 
