@@ -5,15 +5,13 @@
 
 #include "engine/game_rules.h"
 #include "engine/pay_tables.h"
-#include "resources/builtin_fonts.h"
-#include "tests/session/session_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/game_help.h"
 #include "ui/dialogs/game_help_text.h"
 #include "ui/dialogs/statistics_page.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -24,31 +22,14 @@
 namespace vexley {
 namespace {
 
-using test::SessionPlace;
-
-void saveShot(QWidget& widget, const QString& name) {
-    const QByteArray folder = qgetenv("VEXLEY_DIALOG_SHOTS");
-    if (!folder.isEmpty()) {
-        widget.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
-    }
-}
+using test::DialogTest;
+using test::saveShot;
 
 // Text of a label as rich text lays it out at the label's width: the height
 // it needs.
 int neededHeight(const QLabel& label) {
     return label.heightForWidth(label.width());
 }
-
-class DialogTest : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { installFontSubstitutions(); }
-    void SetUp() override { session = place.makeSession(); }
-
-    QStringList sounds() const { return place.sound.events; }
-
-    SessionPlace place;
-    std::unique_ptr<TCorvishSession> session;
-};
 
 // --- Statistics page --------------------------------------------------------
 

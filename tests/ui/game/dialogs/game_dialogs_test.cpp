@@ -7,8 +7,7 @@
 #include "engine/game_rules.h"
 #include "engine/pay_presets.h"
 #include "engine/pay_tables.h"
-#include "resources/builtin_fonts.h"
-#include "tests/session/session_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/game/dialogs/hand_analysis_dialog.h"
 #include "ui/game/dialogs/pay_table_dialog.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
@@ -16,7 +15,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -34,25 +32,8 @@
 namespace vexley {
 namespace {
 
-using test::SessionPlace;
-
-void saveShot(QWidget& widget, const QString& name) {
-    const QByteArray folder = qgetenv("VEXLEY_DIALOG_SHOTS");
-    if (!folder.isEmpty()) {
-        widget.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(name + ".png"));
-    }
-}
-
-class DialogTest : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { installFontSubstitutions(); }
-    void SetUp() override { session = place.makeSession(); }
-
-    QStringList sounds() const { return place.sound.events; }
-
-    SessionPlace place;
-    std::unique_ptr<TCorvishSession> session;
-};
+using test::DialogTest;
+using test::saveShot;
 
 // --- Strategy table ---------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "resources/builtin_fonts.h"
 #include "strategy/derived_strategy_cache.h"
 #include "tests/session/session_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 
 #include <QDir>
@@ -149,12 +150,9 @@ TEST_F(DerivedListDialog, DerivesOffTheUserInterfaceThreadAndSavesTheCard) {
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.contains("/Count 1")) << "one page";
-    const QByteArray shots = qgetenv("VEXLEY_DIALOG_SHOTS");
-    if (!shots.isEmpty()) {
-        dialog.grab().save(
-            QDir(QString::fromLocal8Bit(shots)).filePath("strategy-table-derived.png"));
-        const QString copy =
-            QDir(QString::fromLocal8Bit(shots)).filePath("strategy-card-deuces.pdf");
+    if (const std::optional<QDir> shots = test::dialogShotFolder()) {
+        test::saveShot(dialog, QStringLiteral("strategy-table-derived"));
+        const QString copy = shots->filePath("strategy-card-deuces.pdf");
         QFile::remove(copy);
         QFile::copy(card, copy);
     }
