@@ -1,14 +1,15 @@
 #include "strategy/derived_strategy_cache.h"
 
 #include "strategy/class_families.h"
+#include "strategy/hold_class_index.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +65,68 @@ std::string headerLine(const GameRules& rules, const PayTable& pays) {
     return std::string(kMagic) + '\t' + std::to_string(kDerivationVersion) + '\t' +
            std::string(rules.key) + '\t' + paysText(pays) + '\t' +
            std::to_string(kDerivationCoins) + '\t' + std::to_string(DerivationOptions{}.maxRows);
+}
+
+// Whether `classes` make a row of a list of the game: each one of its hold
+// classes and on no row before (`seen` keeps them), all of one family, as
+// the derivation joins classes into rows. Only then is the row named: the
+// naming takes classes of one family.
+bool rowOfTheGame(const std::vector<std::string>& classes, const HoldClassIndex& index,
+                  std::vector<bool>& seen) {
+    if (classes.empty()) {
+        return false;
+    }
+    for (const std::string& name : classes) {
+        const int number = index.numberOf(name);
+        if (number < 0 || seen[static_cast<std::size_t>(number)]) {
+            return false;
+        }
+        seen[static_cast<std::size_t>(number)] = true;
+    }
+    const std::string family = classFamily(classes.front());
+    return std::all_of(classes.begin() + 1, classes.end(),
+                       [&family](const std::string& name) { return classFamily(name) == family; });
+}
+
+// The whole text of the file at `path` when it is a regular file of at most
+// `limit` bytes. Opened without waiting (a pipe with no writer, a device)
+// and looked at before anything is read, so nothing but a regular file is
+// ever read.
+std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat status {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        std::string buffer(limit + 1, '\0');
+        std::size_t size = 0;
+        bool good = true;
+        while (size < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                good = n == 0;
+                break;
+            }
+            size += static_cast<std::size_t>(n);
+        }
+        if (good && size <= limit) {
+            buffer.resize(size);
+            text = std::move(buffer);
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+// Equal to within 1e-9 of the larger: far below any figure a person would
+// edit, far above the last bit of two countings of one list.
+bool sameFigure(double stated, double counted) {
+    return std::abs(stated - counted) <= 1e-9 * std::max(std::abs(stated), std::abs(counted));
 }
 
 } // namespace
@@ -131,6 +194,8 @@ std::optional<DerivedStrategy> parseDerivedStrategy(const std::string& text, con
     }
     strategy.listReturn = *listReturn;
     strategy.perfectReturn = *perfectReturn;
+    const HoldClassIndex& index = HoldClassIndex::of(rules);
+    std::vector<bool> seen(static_cast<std::size_t>(index.classCount()), false);
     bool ended = false;
     while (std::getline(lines, line)) {
         if (ended) {
@@ -153,20 +218,47 @@ std::optional<DerivedStrategy> parseDerivedStrategy(const std::string& text, con
         row.value = *value;
         row.share = *share;
         for (std::size_t i = 3; i < fields.size(); ++i) {
-            if (fields[i].empty()) {
-                return std::nullopt;
-            }
             row.classes.emplace_back(fields[i]);
+        }
+        if (!rowOfTheGame(row.classes, index, seen)) {
+            return std::nullopt;
         }
         row.name = rowName(row.classes);
         strategy.rows.push_back(std::move(row));
+        if (static_cast<int>(strategy.rows.size()) > DerivationOptions{}.maxRows) {
+            return std::nullopt;
+        }
     }
     // Every list ends with the row that every deal contains.
-    if (!ended || strategy.rows.empty() || strategy.rows.back().classes.back() != "Redraw" ||
-        static_cast<int>(strategy.rows.size()) > DerivationOptions{}.maxRows) {
+    if (!ended || strategy.rows.empty() || strategy.rows.back().classes.back() != "Redraw") {
         return std::nullopt;
     }
     return strategy;
+}
+
+FigureCheck checkStrategyFigures(const GameRules& rules, const DerivedStrategy& strategy,
+                                 const DerivationOptions& options) {
+    DerivationOptions counting;
+    counting.dealStep = options.dealStep;
+    counting.threads = options.threads;
+    counting.stop = options.stop;
+    const DerivedStrategy counted =
+        valueStrategyList(rules, strategy.pays, strategy.rows, counting);
+    if (options.stop != nullptr && options.stop->load(std::memory_order_relaxed)) {
+        return FigureCheck::Stopped;
+    }
+    if (counted.rows.size() != strategy.rows.size() || strategy.rows.empty() ||
+        !sameFigure(strategy.listReturn, counted.listReturn) ||
+        !sameFigure(strategy.perfectReturn, counted.perfectReturn)) {
+        return FigureCheck::Wrong;
+    }
+    for (std::size_t r = 0; r < strategy.rows.size(); ++r) {
+        if (!sameFigure(strategy.rows[r].value, counted.rows[r].value) ||
+            !sameFigure(strategy.rows[r].share, counted.rows[r].share)) {
+            return FigureCheck::Wrong;
+        }
+    }
+    return FigureCheck::Sound;
 }
 
 std::optional<DerivedStrategy> readCachedStrategy(const std::filesystem::path& folder,
@@ -174,18 +266,11 @@ std::optional<DerivedStrategy> readCachedStrategy(const std::filesystem::path& f
     if (folder.empty()) {
         return std::nullopt;
     }
-    std::ifstream file(derivedStrategyFile(folder, rules, pays), std::ios::binary);
-    if (!file) {
+    const auto text = readRegularFile(derivedStrategyFile(folder, rules, pays), kMaxFileSize);
+    if (!text) {
         return std::nullopt;
     }
-    std::string text(kMaxFileSize + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    const auto size = static_cast<std::size_t>(file.gcount());
-    if (size > kMaxFileSize) {
-        return std::nullopt;
-    }
-    text.resize(size);
-    return parseDerivedStrategy(text, rules, pays);
+    return parseDerivedStrategy(*text, rules, pays);
 }
 
 bool writeCachedStrategy(const std::filesystem::path& folder, const GameRules& rules,
@@ -232,10 +317,25 @@ DerivedStrategy cachedOrDerivedStrategy(const GameRules& rules, const PayTable& 
                                         const std::atomic<bool>* stop) {
     const std::filesystem::path folder = derivedStrategyCacheFolder();
     if (auto cached = readCachedStrategy(folder, rules, pays)) {
-        if (progress) {
-            progress(1.0);
+        // The list is followed only once its figures are counted again over
+        // every deal: 0.85 s for Jacks or Better 9/6 and 0.94 s for Deuces
+        // Wild 3/2 (bench-derive BM_CheckCachedList, the hold classes already
+        // indexed, in the sanitizer build on two busy cores, where deriving
+        // the list takes about 4 s). It runs on the caller's thread, the
+        // list's own thread in the game, and ends early when `stop` is set.
+        DerivationOptions checking;
+        checking.stop = stop;
+        switch (checkStrategyFigures(rules, *cached, checking)) {
+        case FigureCheck::Sound:
+            if (progress) {
+                progress(1.0);
+            }
+            return std::move(*cached);
+        case FigureCheck::Stopped:
+            return {};
+        case FigureCheck::Wrong:
+            break; // derived again, and the file replaced
         }
-        return *cached;
     }
     DerivationOptions options;
     options.progress = progress;

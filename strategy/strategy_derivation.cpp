@@ -30,8 +30,10 @@ struct DealTable {
     std::size_t dealCount() const { return perfect.size(); }
 };
 
+// `progressShare`: the part of the whole work the valuing is, for the
+// progress reported.
 DealTable buildDealTable(const GameRules& rules, const PayTable& pays, const HoldClassIndex& index,
-                         const DerivationOptions& options) {
+                         const DerivationOptions& options, double progressShare) {
     std::vector<analyzer::DealClass> deals;
     std::vector<std::size_t> indexOf;
     for (std::size_t i = 0; i < index.deals().size();
@@ -62,9 +64,9 @@ DealTable buildDealTable(const GameRules& rules, const PayTable& pays, const Hol
     const ExactAnalyzer analyzer(rules, options.threads > 0 ? options.threads
                                                             : ExactAnalyzer::defaultThreads());
     const RoundPays roundPays = handPays(rules, pays, kDerivationCoins);
-    const auto progress = [&options](double share) {
+    const auto progress = [&options, progressShare](double share) {
         if (options.progress) {
-            options.progress(share * 0.6);
+            options.progress(share * progressShare);
         }
     };
     // Each deal writes only its own entries, so the workers need no lock.
@@ -404,6 +406,46 @@ double rateOf(WideInt won, std::int64_t weight) {
     return static_cast<double>(static_cast<long double>(won) / scale);
 }
 
+// Plays every deal of `table` by the list's first class it holds, at that
+// class's best hold there (`placeOf`: each class's place in the list, -1
+// for classes off it; `rowOf`: its row in `list`), and fills in the rows'
+// values and shares and the two returns of `list`. False when some deal
+// holds no class of the list (a list without "Redraw").
+bool countListFigures(const DealTable& table, const std::vector<int>& placeOf,
+                      const std::vector<int>& rowOf, DerivedStrategy& list) {
+    std::vector<WideInt> won(list.rows.size(), 0);
+    std::vector<std::int64_t> weight(list.rows.size(), 0);
+    WideInt listWon = 0;
+    WideInt perfectWon = 0;
+    for (std::size_t d = 0; d < table.dealCount(); ++d) {
+        int firstPlace = -1;
+        std::uint32_t first = 0;
+        for (std::uint32_t e = table.start[d]; e < table.start[d + 1]; ++e) {
+            const int place = placeOf[table.classes[e]];
+            if (place >= 0 && (firstPlace < 0 || place < firstPlace)) {
+                firstPlace = place;
+                first = e;
+            }
+        }
+        if (firstPlace < 0) {
+            return false;
+        }
+        const auto row = static_cast<std::size_t>(rowOf[table.classes[first]]);
+        won[row] += table.values[first];
+        weight[row] += table.weights[d];
+        listWon += table.values[first];
+        perfectWon += table.perfect[d];
+    }
+    for (std::size_t r = 0; r < list.rows.size(); ++r) {
+        list.rows[r].value = weight[r] > 0 ? rateOf(won[r], weight[r]) : 0.0;
+        list.rows[r].share =
+            static_cast<double>(weight[r]) / static_cast<double>(table.totalWeight);
+    }
+    list.listReturn = rateOf(listWon, table.totalWeight);
+    list.perfectReturn = rateOf(perfectWon, table.totalWeight);
+    return true;
+}
+
 // Puts rows in order of value where the order makes no difference: two
 // neighbouring rows that no deal holds both of decide their deals alike
 // either way round, so the one worth more goes first, as a person expects a
@@ -474,7 +516,7 @@ std::string formatDerivedReturns(const DerivedStrategy& strategy) {
 DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
                                const DerivationOptions& options) {
     const HoldClassIndex& index = HoldClassIndex::of(rules);
-    const DealTable table = buildDealTable(rules, pays, index, options);
+    const DealTable table = buildDealTable(rules, pays, index, options, 0.6);
 
     std::vector<std::string> familyNames;
     std::vector<int> families;
@@ -536,48 +578,66 @@ DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
     if (stopped()) {
         return {};
     }
-    std::vector<WideInt> won(static_cast<std::size_t>(index.classCount()), 0);
-    std::vector<std::int64_t> weight(static_cast<std::size_t>(index.classCount()), 0);
-    WideInt listWon = 0;
-    WideInt perfectWon = 0;
-    for (std::size_t d = 0; d < table.dealCount(); ++d) {
-        const auto c = static_cast<std::size_t>(search.chosen(d));
-        won[c] += search.chosenValue(d);
-        weight[c] += table.weights[d];
-        listWon += search.chosenValue(d);
-        perfectWon += table.perfect[d];
-    }
-
+    // The rows: runs of classes of one family, counted as the list plays.
     DerivedStrategy result;
     result.gameId = rules.id;
     result.pays = pays;
-    WideInt rowWon = 0;
-    std::int64_t rowWeight = 0;
     const std::vector<int> list = search.list();
+    std::vector<int> placeOf(static_cast<std::size_t>(index.classCount()), -1);
     std::vector<int> rowOfClass(static_cast<std::size_t>(index.classCount()), -1);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto c = static_cast<std::size_t>(list[i]);
         if (i == 0 || families[c] != families[static_cast<std::size_t>(list[i - 1])]) {
             result.rows.emplace_back();
-            rowWon = 0;
-            rowWeight = 0;
         }
+        placeOf[c] = static_cast<int>(i);
         rowOfClass[c] = static_cast<int>(result.rows.size()) - 1;
-        DerivedRow& row = result.rows.back();
-        row.classes.push_back(index.names()[c]);
-        rowWon += won[c];
-        rowWeight += weight[c];
-        row.value = rowWeight > 0 ? rateOf(rowWon, rowWeight) : 0.0;
-        row.share = static_cast<double>(rowWeight) / static_cast<double>(table.totalWeight);
+        result.rows.back().classes.push_back(index.names()[c]);
     }
+    // "Redraw", the list's last class, is in every deal.
+    [[maybe_unused]] const bool counted = countListFigures(table, placeOf, rowOfClass, result);
+    assert(counted);
     orderRowsByValue(result.rows, rowOfClass, table);
     for (DerivedRow& row : result.rows) {
         row.name = rowName(row.classes);
     }
-    result.listReturn = rateOf(listWon, table.totalWeight);
-    result.perfectReturn = rateOf(perfectWon, table.totalWeight);
     if (options.progress) {
         options.progress(1.0);
+    }
+    return result;
+}
+
+DerivedStrategy valueStrategyList(const GameRules& rules, const PayTable& pays,
+                                  const std::vector<DerivedRow>& rows,
+                                  const DerivationOptions& options) {
+    const auto stopped = [&options] {
+        return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
+    };
+    const HoldClassIndex& index = HoldClassIndex::of(rules);
+    std::vector<int> placeOf(static_cast<std::size_t>(index.classCount()), -1);
+    std::vector<int> rowOf(static_cast<std::size_t>(index.classCount()), -1);
+    int place = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const std::string& name : rows[r].classes) {
+            const int number = index.numberOf(name);
+            if (number < 0 || placeOf[static_cast<std::size_t>(number)] >= 0) {
+                return {};
+            }
+            placeOf[static_cast<std::size_t>(number)] = place++;
+            rowOf[static_cast<std::size_t>(number)] = static_cast<int>(r);
+        }
+    }
+    if (stopped()) {
+        return {};
+    }
+    const DealTable table = buildDealTable(rules, pays, index, options, 1.0);
+    // A stop while the deals were valued leaves some of them unvalued.
+    if (stopped()) {
+        return {};
+    }
+    DerivedStrategy result{rules.id, pays, rows, 0.0, 0.0};
+    if (!countListFigures(table, placeOf, rowOf, result)) {
+        return {};
     }
     return result;
 }

@@ -86,4 +86,18 @@ std::string formatDerivedReturns(const DerivedStrategy& strategy);
 DerivedStrategy deriveStrategy(const GameRules& rules, const PayTable& pays,
                                const DerivationOptions& options = {});
 
+// The figures of the list `rows` (each row's classes; names are kept as
+// given) under `pays`, counted as deriveStrategy counts its own list: each
+// deal is played by the list's first class it holds, rows in order and a
+// row's classes in order, at that class's best hold there (as
+// adviseByList plays it). Gives the rows with each one's value and share
+// and the list's and perfect play's returns, over the deals of
+// options.dealStep (progress and stop as for deriveStrategy; the search's
+// options are not used). No rows when stopped, or when the list cannot play
+// every deal: a class that is not one of the game's, a class twice, no
+// "Redraw". Costs the valuing of every deal, about a quarter of a derivation.
+DerivedStrategy valueStrategyList(const GameRules& rules, const PayTable& pays,
+                                  const std::vector<DerivedRow>& rows,
+                                  const DerivationOptions& options = {});
+
 } // namespace vexley
