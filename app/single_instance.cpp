@@ -132,7 +132,15 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds answerWait
     qint64 pid = 0;
     QString host;
     QString program;
-    lock_.getLockInfo(&pid, &host, &program);
+    if (!lock_.getLockInfo(&pid, &host, &program)) {
+        // A lock file without an owner (cut short when the system went
+        // down as it was made): no game wrote it, so none is waited for.
+        // A live owner's lock is never removed: it keeps the file locked.
+        if (lock_.removeStaleLockFile() && lock_.tryLock(0)) {
+            listen(name);
+            return Claim::Running;
+        }
+    }
     report_ = answer == Answer::Silent
                   ? QStringLiteral("Vexley is already running for the settings folder %1 "
                                    "(process %2) but does not answer; no second game is started "

@@ -1,8 +1,8 @@
 // One game per settings folder, with the real program: two starts on one
-// folder, starts on two folders, the lock of a killed game, a game that
-// hangs, and a folder that cannot be written. Each game runs off screen with
-// its settings, data, cache and home folders in a temporary folder of its
-// own.
+// folder, starts on two folders, the lock of a killed game, an empty lock
+// file, a game that hangs, and a folder that cannot be written. Each game
+// runs off screen with its settings, data, cache and home folders in a
+// temporary folder of its own.
 
 #include "app/single_instance.h"
 
@@ -162,6 +162,16 @@ TEST(SingleInstanceTest, TheLockOfAKilledGameIsTakenOverAtOnce) {
     ASSERT_TRUE(answers(next, home, 20'000)) << errorsOf(next);
     EXPECT_LT(clock.elapsed(), 20'000);
     endNormally(next);
+}
+
+TEST(SingleInstanceTest, AnEmptyLockFileIsTakenOver) {
+    // As the system may leave it when it goes down just as a game starts.
+    const Home home;
+    ASSERT_TRUE(QFile(home.lockFile()).open(QIODevice::WriteOnly));
+    QProcess game;
+    start(game, home.environment());
+    ASSERT_TRUE(answers(game, home)) << errorsOf(game);
+    endNormally(game);
 }
 
 TEST(SingleInstanceTest, AStartOnTheFolderOfAGameThatHangsEndsWithAnError) {
