@@ -145,14 +145,11 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds answerWait
                   ? QStringLiteral("Vexley is already running for the settings folder %1 "
                                    "(process %2) but does not answer; no second game is started "
                                    "on the same files.")
-                        .arg(folder_)
-                        .arg(pid)
+                        .arg(folder_, QString::number(pid))
                   : QStringLiteral("The settings folder %1 is locked by process %2, which does not "
                                    "answer; no second game is started on the same files. If no "
                                    "Vexley is running, remove %3.")
-                        .arg(folder_)
-                        .arg(pid)
-                        .arg(lock_.fileName());
+                        .arg(folder_, QString::number(pid), lock_.fileName());
     return Claim::OtherSilent;
 }
 
