@@ -1,10 +1,11 @@
 #pragma once
 
-// The game screen's derived strategy lists: read from the cache, or derived
-// when the cache has none, on a thread of their own. One list is kept, the
-// one last asked for; asking for another pay row stops the work on the old
-// one. Destroying the object stops the work and waits for its thread (a
-// fraction of a second).
+// The game screen's derived strategy lists: read from the cache and checked
+// (cachedOrDerivedStrategy), or derived when the cache has no sound list,
+// on a thread of their own, so the check and the derivation never hold up
+// the round. One list is kept, the one last asked for; asking for another
+// pay row stops the work on the old one. Destroying the object stops the
+// work and waits for its thread (a fraction of a second).
 
 #include "ui/game/round/strategy_lists.h"
 
