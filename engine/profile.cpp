@@ -36,8 +36,9 @@ std::string_view trimBlanks(std::string_view text) {
 
 } // namespace
 
-ProfileWriteError::ProfileWriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path), path_(path) {}
+ProfileWriteError::ProfileWriteError(const std::string& path, const std::string& reason)
+    : std::runtime_error("Unable to write to " + path + (reason.empty() ? "" : ": " + reason)),
+      path_(path), reason_(reason) {}
 
 std::int32_t Profile::readInteger(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue) const {

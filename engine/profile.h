@@ -19,11 +19,15 @@ namespace vexley {
 // "Unable to write to <path>"; the program shows it and goes on.
 class ProfileWriteError : public std::runtime_error {
   public:
-    explicit ProfileWriteError(const std::string& path);
+    // "Unable to write to <path>", and ": <reason>" when there is one
+    // ("the disk is full").
+    explicit ProfileWriteError(const std::string& path, const std::string& reason = {});
     const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
 
   private:
     std::string path_;
+    std::string reason_;
 };
 
 // One key and its value for Profile::writeSection.

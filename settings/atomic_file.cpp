@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -71,6 +70,18 @@ void writeAll(int fd, std::string_view contents, const fs::path& path) {
     }
 }
 
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { ::close(fd_); }
+
+  private:
+    int fd_;
+};
+
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -82,37 +93,51 @@ void syncFolder(const fs::path& folder) {
 } // namespace
 
 std::optional<std::string> readWholeFile(const fs::path& path, std::uintmax_t largest) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return std::nullopt;
+    // Opened without blocking and checked on the open descriptor: a pipe in
+    // the file's place would otherwise hold the game in open() (or in read())
+    // forever, and a check by name before the open could be outrun.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            return std::nullopt;
+        }
+        fail("cannot open", path, error);
     }
-    if (error) {
-        throw fs::filesystem_error("cannot inspect", path, error);
+    const FileDescriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        fail("cannot inspect", path, errno);
     }
-    if (!fs::is_regular_file(status)) {
+    if (S_ISDIR(status.st_mode)) {
         fail("not a regular file", path, EISDIR);
     }
-    const std::uintmax_t size = fs::file_size(path);
+    if (!S_ISREG(status.st_mode)) {
+        fail("not a regular file", path, EINVAL);
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > largest) {
         fail("too large", path, EFBIG);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fail("cannot open", path, errno != 0 ? errno : EACCES);
     }
     // Read no more than the limit allows, even if the file grows meanwhile.
     std::string contents;
     contents.reserve(static_cast<std::size_t>(size));
     std::array<char, 64 * 1024> chunk{};
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        contents.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail("cannot read", path, errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        contents.append(chunk.data(), static_cast<std::size_t>(got));
         if (contents.size() > largest) {
             fail("too large", path, EFBIG);
         }
-    }
-    if (in.bad()) {
-        fail("cannot read", path, EIO);
     }
     return contents;
 }

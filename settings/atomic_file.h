@@ -12,8 +12,10 @@ namespace vexley {
 
 // The contents of a file; nullopt when it does not exist. Throws
 // std::filesystem::filesystem_error when it exists but cannot be read (a
-// directory, no permission), so that a caller never mistakes an unreadable
-// file for an empty one and overwrites it. A file of more than `largest`
+// directory, a pipe, a device, no permission), so that a caller never
+// mistakes an unreadable file for an empty one and overwrites it. Only a
+// regular file (or a link to one) is read, and it is opened without
+// blocking, so a pipe in its place never holds the caller up. A file of more than `largest`
 // bytes counts as unreadable too (EFBIG), so a hostile file cannot exhaust
 // the memory of whoever reads it.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t largest);

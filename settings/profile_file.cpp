@@ -3,8 +3,10 @@
 #include "settings/atomic_file.h"
 #include "settings/ini_document.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace vexley {
@@ -25,6 +27,18 @@ std::string limitLength(std::string value) {
     }
     value.resize(length);
     return value;
+}
+
+// Why a write failed, in words for the player, where the player can do
+// something about it; "" otherwise.
+std::string writeFailure(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) {
+        return "the disk is full";
+    }
+    if (error == std::errc::read_only_file_system) {
+        return "the disk is read-only";
+    }
+    return {};
 }
 
 std::string singleLine(std::string_view value) {
@@ -76,8 +90,8 @@ void ProfileFile::writeSections(std::span<const ProfileSection> sections) {
             }
         }
         replaceFileAtomically(path_, document.text(), links_ == Links::Follow);
-    } catch (const fs::filesystem_error&) {
-        throw ProfileWriteError(path_.string());
+    } catch (const fs::filesystem_error& error) {
+        throw ProfileWriteError(path_.string(), writeFailure(error.code()));
     } catch (const std::bad_alloc&) {
         throw ProfileWriteError(path_.string());
     }

@@ -1,5 +1,7 @@
 #include "settings/scheme_bitmaps.h"
 
+#include "settings/atomic_file.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,10 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace vexley {
 
@@ -113,26 +118,25 @@ QImage readBitmapFile(const QString& path) {
     if (const QByteArray bytes = builtInBytes(path); !bytes.isEmpty()) {
         return decodeBitmap(path, bytes);
     }
-    // A pipe would block the game at open and a device such as /dev/zero
-    // never ends: only a plain file (or a link to one) is read.
-    if (!QFileInfo(path).isFile()) {
-        throw SchemeBitmapError(path, QStringLiteral("not a plain file"));
+    // Only a plain file (or a link to one) is read, opened without blocking:
+    // a pipe would hold the game at open and a device such as /dev/zero
+    // never ends. Only the bytes the file holds are allocated, up to the
+    // decoder's limit.
+    constexpr std::uintmax_t kLargestFile = std::uintmax_t{kAllocationLimitMb} * 1024 * 1024;
+    std::optional<std::string> contents;
+    try {
+        contents = readWholeFile(QFile::encodeName(path).toStdString(), kLargestFile);
+    } catch (const std::filesystem::filesystem_error& error) {
+        const int code = error.code().value();
+        throw SchemeBitmapError(path, code == EFBIG ? QStringLiteral("the file is too large")
+                                      : code == EINVAL || code == EISDIR
+                                          ? QStringLiteral("not a plain file")
+                                          : QString::fromLocal8Bit(error.code().message()));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw SchemeBitmapError(path, file.errorString());
+    if (!contents) {
+        throw SchemeBitmapError(path, QStringLiteral("the file does not exist"));
     }
-    // Only the bytes the file holds are allocated (a read of the whole limit
-    // would claim and clear 64 MB for every picture); one more than the
-    // limit shows a file that grew past it meanwhile.
-    constexpr qint64 kLargestFile = qint64{kAllocationLimitMb} * 1024 * 1024;
-    if (file.size() > kLargestFile) {
-        throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
-    }
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (bytes.size() > kLargestFile) {
-        throw SchemeBitmapError(path, QStringLiteral("the file is too large"));
-    }
+    const QByteArray bytes(contents->data(), static_cast<qsizetype>(contents->size()));
     return decodeBitmap(path, bytes);
 }
 

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a settings file that cannot be written costs the player.
+constexpr std::string_view kBankNotKept = "the bank will not be kept after the game closes";
+
 std::string lowerCase(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(),
@@ -64,11 +67,20 @@ std::string SettingsStore::prepare() {
         failing_ = true;
         return "The settings file " + file.string() +
                " is larger than 1 MB: it was not read and is left as it is, and settings "
-               "cannot be saved";
+               "cannot be saved; " +
+               std::string(kBankNotKept);
+    }
+    const fs::file_status status = fs::status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        // A folder, a pipe or a device: never read, never written.
+        failing_ = true;
+        return "Settings cannot be saved: " + file.string() + " is not a plain file; " +
+               std::string(kBankNotKept);
     }
     if (const auto part = unwritablePart(file)) {
         failing_ = true;
-        return "Settings cannot be saved: " + part->string() + " is read-only";
+        return "Settings cannot be saved: " + part->string() + " is read-only; " +
+               std::string(kBankNotKept);
     }
     return {};
 }
@@ -105,12 +117,15 @@ void SettingsStore::writeSections(std::span<const ProfileSection> sections) {
     }
     try {
         file_.writeSections(sections);
-    } catch (const ProfileWriteError&) {
+    } catch (const ProfileWriteError& error) {
         if (failing_) {
             return; // the player has been told
         }
         failing_ = true;
-        throw;
+        throw ProfileWriteError(error.path(),
+                                error.reason().empty()
+                                    ? std::string(kBankNotKept)
+                                    : error.reason() + "; " + std::string(kBankNotKept));
     }
     failing_ = false;
     for (const ProfileSection& section : sections) {

@@ -26,7 +26,8 @@ class SettingsStore final : public Profile {
     // Run once at start: removes the temporary files that writes of earlier
     // runs left when they were killed, and checks that the file can be
     // written. Answers what the player is to be told, "" when all is well:
-    // "Settings cannot be saved: <path> is read-only" for a folder or file
+    // "Settings cannot be saved: <path> is read-only; the bank will not be
+    // kept after the game closes" for a folder or file
     // that cannot be written, or that the file is over the size limit (it
     // is then neither read nor written).
     std::string prepare();
@@ -39,7 +40,8 @@ class SettingsStore final : public Profile {
                            std::string_view defaultValue) const override;
 
     // Writes go to the file as ProfileFile writes them; the first failure
-    // raises ProfileWriteError, later ones are silent until a write
+    // raises ProfileWriteError, whose message adds that the bank will not be
+    // kept after the game closes; later ones are silent until a write
     // succeeds again. Values the store last wrote unchanged are not
     // written again.
     void writeString(std::string_view section, std::string_view key,

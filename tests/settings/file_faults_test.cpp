@@ -82,12 +82,13 @@ class Folder {
     bool mounted_ = false;
 };
 
-void expectUnableToWrite(const std::function<void()>& write, const fs::path& file) {
+void expectUnableToWrite(const std::function<void()>& write, const fs::path& file,
+                         const std::string& reason) {
     try {
         write();
         ADD_FAILURE() << "the write did not fail";
     } catch (const ProfileWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string() + ": " + reason);
     }
 }
 
@@ -111,11 +112,12 @@ class SmallDisk : public ::testing::Test {
 TEST_F(SmallDisk, ReadOnlyKeepsTheOldFile) {
     ASSERT_TRUE(folder.remountReadOnly());
 
-    expectUnableToWrite([&] { settings.writeInteger("Menu", "Credits", 99); }, file);
+    expectUnableToWrite([&] { settings.writeInteger("Menu", "Credits", 99); }, file,
+                        "the disk is read-only");
     pokerSession record(settings);
     record.selectGame(0);
     record.restoreLastRound();
-    expectUnableToWrite([&] { record.saveLastRound(45); }, file);
+    expectUnableToWrite([&] { record.saveLastRound(45); }, file, "the disk is read-only");
     EXPECT_EQ(slurp(file), old);
     EXPECT_EQ(settings.readInteger("Menu", "Credits", 0), 150);
     EXPECT_EQ(strayFiles(folder.path()), 0);
@@ -130,7 +132,11 @@ TEST_F(SmallDisk, FullKeepsTheOldFileAndLeavesNothingBehind) {
         }
     }
     expectUnableToWrite([&] { settings.writeString("Menu", "SchemeName", std::string(1500, 's')); },
-                        file);
+                        file, "the disk is full");
+    // The settings file as the game writes it says what that costs.
+    SettingsStore store(file);
+    expectUnableToWrite([&] { store.writeString("Menu", "SchemeName", std::string(1500, 't')); },
+                        file, "the disk is full; the bank will not be kept after the game closes");
     EXPECT_EQ(slurp(file), old);
     EXPECT_EQ(strayFiles(folder.path()), 1); // the filler only: no temporary file stays
 
@@ -196,6 +202,8 @@ TEST(SettingsAtStart, EachFaultIsToldOnceAndTheFileIsLeftAsItWas) {
     const fs::path root = folder.path();
     std::ofstream(root / "plain") << "a file where a folder should be";
     fs::create_directories(root / "folder-for-a-file" / "Vexley.ini");
+    fs::create_directories(root / "pipe");
+    ASSERT_EQ(::mkfifo((root / "pipe" / "Vexley.ini").c_str(), 0600), 0);
     fs::create_directories(root / "large");
     std::ofstream(root / "large" / "Vexley.ini")
         << "[Menu]\nCredits=77\n;" << std::string(ProfileFile::kMaxFileSize, ';') << '\n';
@@ -206,14 +214,19 @@ TEST(SettingsAtStart, EachFaultIsToldOnceAndTheFileIsLeftAsItWas) {
     } cases[] = {
         {"writable", root / "new" / "Vexley.ini", ""},
         {"folder under a file", root / "plain" / "Vexley" / "Vexley.ini",
-         "Settings cannot be saved: " + (root / "plain" / "Vexley").string() + " is read-only"},
+         "Settings cannot be saved: " + (root / "plain" / "Vexley").string() +
+             " is read-only; the bank will not be kept after the game closes"},
         {"file is a folder", root / "folder-for-a-file" / "Vexley.ini",
          "Settings cannot be saved: " + (root / "folder-for-a-file" / "Vexley.ini").string() +
-             " is read-only"},
+             " is not a plain file; the bank will not be kept after the game closes"},
+        // Never waited on: neither read nor written.
+        {"file is a pipe", root / "pipe" / "Vexley.ini",
+         "Settings cannot be saved: " + (root / "pipe" / "Vexley.ini").string() +
+             " is not a plain file; the bank will not be kept after the game closes"},
         {"over the size limit", root / "large" / "Vexley.ini",
          "The settings file " + (root / "large" / "Vexley.ini").string() +
              " is larger than 1 MB: it was not read and is left as it is, and settings cannot "
-             "be saved"},
+             "be saved; the bank will not be kept after the game closes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +238,8 @@ TEST(SettingsAtStart, EachFaultIsToldOnceAndTheFileIsLeftAsItWas) {
         EXPECT_NO_THROW(settings.writeInteger("Menu", "Credits", 6));
         if (c.told.empty()) {
             EXPECT_EQ(settings.readInteger("Menu", "Credits", 0), 6);
+        } else if (fs::is_fifo(c.file)) {
+            EXPECT_EQ(settings.readInteger("Menu", "Credits", 0), 0); // the default, at once
         } else if (fs::is_regular_file(c.file)) {
             EXPECT_TRUE(slurp(c.file) == before);
         }
