@@ -8,6 +8,7 @@
 // settings or the round history.
 
 #include "app/shell.h"
+#include "app/shutdown_deadline.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
 #include "app/vexley_application.h"
@@ -15,12 +16,17 @@
 
 #include <QFile>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
 namespace {
+
+// How long the way out may take once the loop has ended: writing the
+// settings and closing the history take a fraction of a second.
+constexpr std::chrono::seconds kLongestShutdown{20};
 
 // The folder of the settings file ("." for a file without one).
 QString settingsFolderOf(const std::filesystem::path& settingsFile) {
@@ -50,6 +56,8 @@ int main(int argc, char* argv[]) {
     // An error while the windows are made, or one that escapes the loop,
     // ends the program after its error box.
     try {
+        // Armed when the loop ends; gone last, once everything else is.
+        vexley::ShutdownDeadline deadline;
         vexley::Shell shell(vexley::SessionFiles{settingsFile}, showError);
         // A later start on the same settings brings the window in front to
         // the front: the game screen while one is open, else the menu.
@@ -68,7 +76,10 @@ int main(int argc, char* argv[]) {
         // in the middle of a round, and ends only the outermost loop.
         const vexley::TerminationSignals endRequests([] { QCoreApplication::exit(0); });
         shell.show();
-        return vexley::VexleyApplication::exec();
+        const int status = vexley::VexleyApplication::exec();
+        // Leaving the game always ends the process.
+        deadline.arm(kLongestShutdown);
+        return status;
     } catch (const std::exception& error) {
         showError(QString::fromLocal8Bit(error.what()));
     }

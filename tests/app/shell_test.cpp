@@ -3,6 +3,7 @@
 // what exit writes, and an error in an event handler that the game survives.
 
 #include "app/shell.h"
+#include "app/shutdown_deadline.h"
 #include "app/termination_signals.h"
 #include "app/vexley_application.h"
 #include "engine/game_catalogue.h"
@@ -17,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <unistd.h>
 
 namespace vexley {
 namespace {
@@ -239,6 +243,32 @@ TEST(ToolkitErrors, AnErrorInAHandlerIsShownAndTheGameGoesOn) {
     app->setErrorBox({});
     EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to read Schemes/Red/3pimage.bmp")});
     EXPECT_TRUE(wentOn);
+}
+
+// The way out, once the loop has ended, never takes longer than its limit:
+// a part that would hold it (a thread stuck on a file) is cut short. A way
+// out in time is left alone.
+TEST(ShutdownDeadline, AWayOutThatHangsIsCutShort) {
+    using namespace std::chrono_literals;
+    EXPECT_EXIT(
+        {
+            ShutdownDeadline deadline;
+            deadline.arm(100ms);
+            std::this_thread::sleep_for(60s); // a part that never ends
+        },
+        ::testing::ExitedWithCode(1), "did not end in time");
+    EXPECT_EXIT(
+        {
+            {
+                ShutdownDeadline deadline;
+                deadline.arm(2s);
+            }
+            // Past the deadline's end, and out without the leak check
+            // (the toolkit's own leaks are no concern here).
+            std::this_thread::sleep_for(2500ms);
+            ::_exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
