@@ -34,8 +34,10 @@ Shell::Shell(SessionFiles files, ErrorBox showError)
       launcher_(session_, gameScreenServices()), menu_(session_, launcher_, menuHooks()) {
     session_.SetDialogs(sessionDialogs());
     // Rounds a killed run kept for the history count only if its bank was
-    // written after them.
+    // written after them: the journal's chain must end at the seal written
+    // with the bank.
     trainer_.setSettledRounds(session_.RoundsPlayed);
+    trainer_.setSettledSeal(session_.RoundChain);
     launcher_.setTrainer(&trainer_);
     menu_.controller().setTrainer(&trainer_);
     // A mistake chosen in the session report opens its Hand Analysis over

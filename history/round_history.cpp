@@ -38,9 +38,43 @@ bool isLock(const QSqlError& error) {
     return code == kSqliteBusy || code == kSqliteLocked;
 }
 
+// And for a write the disk could not take: full, or failing to write.
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteFull = 13;
+
+bool isNoRoom(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == kSqliteFull || code == kSqliteIoError;
+}
+
 QString lockedMessage() {
     return QStringLiteral("The round history is locked by another program; rounds are kept and "
                           "will be written when it is free");
+}
+
+QString noRoomMessage(const QSqlError& error) {
+    if ((error.nativeErrorCode().toInt() & 0xFF) == kSqliteFull) {
+        return QStringLiteral("The disk is full: rounds are kept until it has room; if the game is "
+                              "closed first they are lost");
+    }
+    return QStringLiteral("The round history cannot be written (%1): rounds are kept until it can "
+                          "be; if the game is closed first they are lost")
+        .arg(error.databaseText());
+}
+
+// The history file and the files SQLite keeps beside it: each must be a
+// plain file when it is there. Anything else (a pipe, a folder, a device)
+// would hold the game in open() or read() for good. Answers the first that
+// is not, or an empty string.
+QString notAPlainFile(const QString& path) {
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        const QFileInfo info(path + suffix);
+        if (info.exists() && !info.isFile()) {
+            return path + suffix;
+        }
+    }
+    return {};
 }
 
 QString cardsText(const std::array<Card, kHandSize>& cards) {
@@ -175,18 +209,30 @@ void RoundHistory::closeFile() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
-// Remembers whether a failure came from another program's lock, and says so.
+// Remembers whether a failure came from another program's lock or from a
+// disk that cannot take the write (both may pass), and says so.
 bool RoundHistory::noteLock(const QSqlError& error) {
     locked_ = isLock(error);
+    noRoom_ = !locked_ && isNoRoom(error);
     if (locked_) {
         problem_ = lockedMessage();
+    } else if (noRoom_) {
+        problem_ = noRoomMessage(error);
     }
-    return locked_;
+    return locked_ || noRoom_;
 }
 
 bool RoundHistory::openFile() {
     if (access_ == Access::ReadOnly && !QFileInfo::exists(path_)) {
         problem_ = QStringLiteral("There is no round history at %1.").arg(path_);
+        return false;
+    }
+    if (const QString odd = notAPlainFile(path_); !odd.isEmpty()) {
+        // Never opened: the game sets it aside like a damaged file; a reader
+        // only says so.
+        damaged_ = access_ == Access::ReadWrite;
+        damageReason_ = QStringLiteral("%1 is not a plain file").arg(odd);
+        problem_ = QStringLiteral("The round history cannot be read: %1.").arg(damageReason_);
         return false;
     }
     if (access_ == Access::ReadWrite) {
@@ -217,6 +263,7 @@ bool RoundHistory::prepare() {
     damaged_ = false;
     QString damage;
     locked_ = false;
+    noRoom_ = false;
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         if (noteLock(query.lastError())) {
             return false;
@@ -282,7 +329,8 @@ bool RoundHistory::setAside(const QString& reason) {
         return false;
     }
     // The journal files belong to the damaged file.
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    for (const QString& suffix :
+         {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         if (QFileInfo::exists(path_ + suffix)) {
             QFile::rename(path_ + suffix, aside + suffix);
         }
@@ -299,8 +347,12 @@ bool RoundHistory::fail(const QString& what, const QSqlError& error) {
 }
 
 QSqlError RoundHistory::insertRound(RoundRecord& round) {
-    if (!db_.transaction()) {
-        return db_.lastError();
+    // The transaction's statements run as queries of their own: their errors
+    // carry SQLite's code (a lock, a full disk), which the driver's
+    // transaction calls leave out.
+    QSqlQuery transaction(db_);
+    if (!transaction.exec(QStringLiteral("BEGIN"))) {
+        return transaction.lastError();
     }
     QSqlQuery insert(db_);
     insert.prepare(QStringLiteral("INSERT INTO rounds (played_at, session, game, alt_pay_table, "
@@ -342,11 +394,11 @@ QSqlError RoundHistory::insertRound(RoundRecord& round) {
         drill.exec();
         error = drill.lastError();
     }
-    if (!error.isValid() && !db_.commit()) {
-        error = db_.lastError();
+    if (!error.isValid() && !transaction.exec(QStringLiteral("COMMIT"))) {
+        error = transaction.lastError();
     }
     if (error.isValid()) {
-        db_.rollback();
+        transaction.exec(QStringLiteral("ROLLBACK"));
         return error;
     }
     round.id = id;
@@ -357,20 +409,21 @@ RoundHistory::StoreResult RoundHistory::store(RoundRecord& round) {
     if (access_ == Access::ReadOnly) {
         return StoreResult::Failed;
     }
-    if (!open_ && locked_) {
+    if (!open_ && (locked_ || noRoom_)) {
         closeFile();
         open_ = openFile() && prepare();
     }
     if (!open_) {
-        return locked_ ? StoreResult::Locked : StoreResult::Failed;
+        return locked_ ? StoreResult::Locked : noRoom_ ? StoreResult::NoRoom : StoreResult::Failed;
     }
     QSqlError error = insertRound(round);
     if (!error.isValid()) {
         locked_ = false;
+        noRoom_ = false;
         return StoreResult::Stored;
     }
     if (noteLock(error)) {
-        return StoreResult::Locked;
+        return locked_ ? StoreResult::Locked : StoreResult::NoRoom;
     }
     if (!isDamage(error)) {
         problem_ = QStringLiteral("The round could not be recorded: ") + error.text();

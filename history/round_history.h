@@ -4,9 +4,11 @@
 // (through Qt SQL), with the mistake drill's cards beside it. The game only
 // appends; the session report and the study tool read.
 //
-// A file that cannot be opened, is not a database or is damaged is renamed
-// aside (history.sqlite.damaged-<time>) and a new history started; problem()
-// then holds a message for the player and the game goes on. A history
+// A file that cannot be opened, is not a database, is damaged or is not a
+// plain file (a pipe, a folder) is renamed aside
+// (history.sqlite.damaged-<time>) and a new history started; problem() then
+// holds a message for the player and the game goes on. Nothing but a plain
+// file is ever opened, so nothing in the file's place can hold the game up. A history
 // written by a newer program is left untouched and not written to.
 
 #include "strategy/ledger.h"
@@ -42,6 +44,8 @@ class RoundHistory {
     bool isOpen() const { return open_; }
     // Another program held the file locked at the last try.
     bool isLocked() const { return locked_; }
+    // The disk could not take the last write (full, or failing to write).
+    bool hasNoRoom() const { return noRoom_; }
     // The last check found the file damaged or not a database (the game
     // sets such a file aside; a reader only reports it).
     bool isDamaged() const { return damaged_; }
@@ -59,6 +63,7 @@ class RoundHistory {
     enum class StoreResult {
         Stored,
         Locked, // another program holds the file; the round may be stored later
+        NoRoom, // the disk cannot take it now (full); the round may be stored later
         Failed, // problem() says why
     };
 
@@ -107,6 +112,7 @@ class RoundHistory {
     bool open_ = false;
     bool damaged_ = false; // the last check found the file damaged or not a database
     bool locked_ = false;  // another program held the file when it was last opened
+    bool noRoom_ = false;  // the disk could not take the last write
     QString damageReason_;
     QString problem_;
 };

@@ -16,6 +16,15 @@ namespace vexley {
 
 namespace {
 
+// A round's seal as the settings file keeps it (32 lower-case hexadecimal
+// digits); anything else counts as none.
+std::string validRoundChain(std::string text) {
+    const bool seal = text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                      });
+    return seal ? text : std::string();
+}
+
 // Pauses of the press animation and of the count-up, in milliseconds.
 constexpr int kPressLeadIn = 25;
 constexpr int kPressHold = 120;
@@ -146,6 +155,8 @@ void TCorvishSession::LoadSettings() {
     MaximumBet = integer(menu::MaximumBet);
     Bet1PerHand = flag(menu::Bet1PerHand);
     RoundsPlayed = menu::RoundsPlayed.valid(integer(menu::RoundsPlayed));
+    RoundChain = validRoundChain(
+        file.readString(menu::Section, menu::RoundChain.name, menu::RoundChain.fallbackText));
 }
 
 void TCorvishSession::ValidateSettings() {
@@ -199,6 +210,7 @@ std::vector<ProfileEntry> TCorvishSession::MenuEntries() const {
         // The trainer's key comes after the game's own twelve.
         flag(menu::PerfectPlay, PerfectPlay),
         integer(menu::RoundsPlayed, RoundsPlayed),
+        ProfileEntry{std::string(menu::RoundChain.name), RoundChain},
     };
 }
 

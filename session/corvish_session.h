@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 // The session service shared by the menu and the game screens: the player's
@@ -223,6 +224,9 @@ class TCorvishSession {
     bool UhOhhSound = menu::UhOhhSound.fallbackFlag();
     // Rounds finished so far, the ones of earlier runs included.
     std::int32_t RoundsPlayed = 0;
+    // The seal of the last round finished (see menu::RoundChain); "" for
+    // none.
+    std::string RoundChain;
 
     // The pages of the button strips, shared by both game screens.
     ButtonPageTable ButtonPages = initialButtonPages(button::SpeedSlow + menu::WhichSpeed.fallback);

@@ -60,6 +60,10 @@ inline constexpr MenuKey PerfectPlay{"PerfectPlay", Kind::Flag, 0};
 // a run killed before its bank was written can be told apart.
 inline constexpr MenuKey RoundsPlayed{"RoundsPlayed", Kind::Integer, 0, 0,
                                       std::numeric_limits<std::int32_t>::max()};
+// The seal of the last round finished, written with the bank: the end of
+// the chain of rounds the history's journal holds, so that at the next start
+// only the rounds this bank counts are stored (an empty text: none yet).
+inline constexpr MenuKey RoundChain{"RoundChain", Kind::Text, 0, 0, 0, ""};
 } // namespace menu
 
 } // namespace vexley

@@ -9,9 +9,21 @@
 #include "strategy/round_record.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vexley {
+
+// The bank around a finished round, as the settings file records it with
+// the round.
+struct RoundSettlement {
+    std::int64_t serial = 0;     // the round's number among all rounds finished
+    std::int64_t bankBefore = 0; // the bank of record before the round's bet
+    std::int64_t bankAfter = 0;  // and after its win
+    // The seal of the round settled before it, as the settings file holds
+    // it ("" when it holds none).
+    std::string sealBefore;
+};
 
 class TrainerLink {
   public:
@@ -19,9 +31,10 @@ class TrainerLink {
 
     // A round has been drawn and paid. The link stamps the time and the
     // session and keeps the round; the rest is filled in by the round.
-    // `serial` numbers the round among all rounds finished, as the settings
-    // file counts them beside the bank.
-    virtual void roundFinished(RoundRecord round, std::int64_t serial) = 0;
+    // Answers the round's seal, which the settings file records with the
+    // bank so that the round can be told from any other at the next start
+    // ("" when the link keeps nothing to tell it by).
+    virtual std::string roundFinished(RoundRecord round, const RoundSettlement& settlement) = 0;
 
     // The bank after the rounds handed over so far has been written: they
     // may go into the history now. A round kept but never settled (the

@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
                                        QDateTime::currentMSecsSinceEpoch());
     trainer.setMessageSink(report);
     trainer.setSettledRounds(session.RoundsPlayed);
+    trainer.setSettledSeal(session.RoundChain);
     trainer.openHistory();
     const vexley::TerminationSignals endRequests([] { QCoreApplication::exit(0); });
     {

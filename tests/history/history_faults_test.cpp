@@ -4,8 +4,11 @@
 // reported to the player, the rounds before it stay, and the game goes on.
 
 #include "history/round_history.h"
+#include "tests/history/small_disk.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -16,7 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,36 +134,8 @@ TEST(HistoryFaults, RowsNoGameCouldHavePlayedAreSkipped) {
     EXPECT_EQ(cards[1].roundId, 5);
 }
 
-// A small tmpfs mounted on a temporary folder; unavailable where mounting is
-// not permitted.
-class SmallDisk {
-  public:
-    SmallDisk() {
-        mounted_ =
-            ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs", 0, "size=256k") == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) {
-            ::umount2(dir_.path().toLocal8Bit().constData(), MNT_DETACH);
-        }
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
-    bool remountReadOnly() const {
-        return ::mount("tmpfs", dir_.path().toLocal8Bit().constData(), "tmpfs",
-                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-  private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
-
 TEST(HistoryFaults, AFullOrReadOnlyDiskReportsTheRoundAndKeepsTheOthers) {
-    SmallDisk disk;
+    test::SmallDisk disk;
     if (!disk.mounted()) {
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     }
@@ -188,6 +163,66 @@ TEST(HistoryFaults, AFullOrReadOnlyDiskReportsTheRoundAndKeepsTheOthers) {
     EXPECT_FALSE(history.problem().isEmpty());
     const RoundHistory reader(path, RoundHistory::Access::ReadOnly);
     EXPECT_EQ(reader.roundCount(), stored);
+}
+
+TEST(HistoryFaults, AFullDiskAsksForALaterTryAndTakesTheRoundOnceThereIsRoom) {
+    test::SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    }
+    const QString path = disk.filePath(QStringLiteral("history.sqlite"));
+    RoundHistory history(path);
+    RoundRecord first = roundNumber(1);
+    ASSERT_EQ(history.store(first), RoundHistory::StoreResult::Stored);
+    disk.fill();
+    // Rounds until one finds no room (a page SQLite has room on may still
+    // take a round or two).
+    std::int64_t n = 2;
+    RoundRecord round = roundNumber(n);
+    RoundHistory::StoreResult result = RoundHistory::StoreResult::Stored;
+    for (; n < 1000 && result == RoundHistory::StoreResult::Stored; ++n) {
+        round = roundNumber(n);
+        result = history.store(round);
+    }
+    ASSERT_EQ(result, RoundHistory::StoreResult::NoRoom) << history.problem().toStdString();
+    EXPECT_TRUE(history.hasNoRoom());
+    EXPECT_EQ(history.takeProblem(),
+              QStringLiteral("The disk is full: rounds are kept until it has room; if the game is "
+                             "closed first they are lost"));
+    EXPECT_EQ(history.store(round), RoundHistory::StoreResult::NoRoom); // still full
+
+    disk.makeRoom();
+    EXPECT_EQ(history.store(round), RoundHistory::StoreResult::Stored);
+    EXPECT_FALSE(history.hasNoRoom());
+    const RoundHistory reader(path, RoundHistory::Access::ReadOnly);
+    EXPECT_EQ(reader.roundCount(), n - 1);
+}
+
+// A pipe, a folder or a device in the place of the history or of a file
+// SQLite keeps beside it is never opened: the game sets it aside and starts
+// a new history, a reader says what it found. Neither waits.
+TEST(HistoryFaults, OnlyPlainFilesAreOpened) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+        SCOPED_TRACE(suffix.toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        { RoundHistory create(path); }
+        const QString odd = path + suffix;
+        QFile::remove(odd);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+
+        const RoundHistory reader(path, RoundHistory::Access::ReadOnly);
+        EXPECT_FALSE(reader.isOpen());
+        EXPECT_TRUE(reader.problem().contains(odd + QStringLiteral(" is not a plain file")))
+            << reader.problem().toStdString();
+
+        RoundHistory history(path);
+        ASSERT_TRUE(history.isOpen()) << history.problem().toStdString();
+        EXPECT_TRUE(history.takeProblem().contains(QStringLiteral("is not a plain file")));
+        RoundRecord round = roundNumber(1);
+        EXPECT_TRUE(history.record(round));
+        EXPECT_TRUE(QFileInfo(path).isFile());
+    }
 }
 
 } // namespace

@@ -284,7 +284,7 @@ TEST_F(RoundHistoryTest, EachRoundKeepsThePayRowItWasPlayedWith) {
 }
 
 TEST(RoundJournalTest, ALineKeepsThePlayersOwnTableAndReadsLinesWithoutOne) {
-    JournalRound entry{7, samples(1).front()};
+    JournalRound entry({7, 0, 0, ""}, samples(1).front());
     entry.round.gameId = game::DeucesWild;
     const PayTable fullPay{0, 1, 2, 2, 3, 5, 9, 15, 25, 200, 250};
     for (const std::optional<CustomPays>& custom :

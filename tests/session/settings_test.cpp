@@ -111,6 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_FALSE(s.AutoHold);
                                      EXPECT_TRUE(s.ShowMistakes);
                                  }},
+                      StoredCase{"RoundChainASeal",
+                                 {"RoundChain=0123456789abcdef0123456789abcdef"},
+                                 [](const TCorvishSession& s) {
+                                     EXPECT_EQ(s.RoundChain, "0123456789abcdef0123456789abcdef");
+                                 }},
+                      // Anything but 32 lower-case hexadecimal digits is no seal.
+                      StoredCase{"RoundChainNotASeal",
+                                 {"RoundChain=0123456789ABCDEF0123456789abcdef"},
+                                 [](const TCorvishSession& s) { EXPECT_EQ(s.RoundChain, ""); }},
                       StoredCase{"MaximumBetTwenty",
                                  {"MaximumBet=20"},
                                  [](const TCorvishSession& s) { EXPECT_EQ(s.MaximumBet, 20); }},
@@ -147,10 +156,11 @@ TEST(SessionSettings, ExitWritesTheTwelveKeysInOrderThenTheTrainersKey) {
         // The keys of a new file come in the order they are written.
         QFile::remove(QString::fromStdString(place.files().settingsFile.string()));
     }
-    EXPECT_EQ(place.settingsKeys(),
-              QStringList({"Credits", "WhichSpeed", "CreditValue", "LastGame", "Sound",
-                           "UhOhhSound", "FastCredits", "AutoHold", "ShowMistakes", "SchemeName",
-                           "MaximumBet", "Bet1PerHand", "PerfectPlay", "RoundsPlayed"}));
+    EXPECT_EQ(
+        place.settingsKeys(),
+        QStringList({"Credits", "WhichSpeed", "CreditValue", "LastGame", "Sound", "UhOhhSound",
+                     "FastCredits", "AutoHold", "ShowMistakes", "SchemeName", "MaximumBet",
+                     "Bet1PerHand", "PerfectPlay", "RoundsPlayed", "RoundChain"}));
     const ProfileFile file(place.files().settingsFile);
     EXPECT_EQ(file.readString("Menu", "Credits", ""), "1234");
     EXPECT_EQ(file.readString("Menu", "WhichSpeed", ""), "0");
@@ -229,7 +239,8 @@ TEST(SessionSettings, AFailedSaveKeepsTheOldFileWholeAndNamesIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before) << "no key of the save reached the file";
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("Unable to write to ") + path);
+    EXPECT_EQ(errors[0], QStringLiteral("Unable to write to ") + path +
+                             QStringLiteral(": the bank will not be kept after the game closes"));
 }
 
 // A change is written when it is made. The bank written meanwhile is the
@@ -275,7 +286,8 @@ TEST(SessionSettings, AnUnwritableOrOversizedFileIsToldOnceAtStart) {
              blocker.open(QIODevice::WriteOnly);
              return folder;
          },
-         "Settings cannot be saved: %1 is read-only"},
+         "Settings cannot be saved: %1 is read-only; the bank will not be kept after the game "
+         "closes"},
         {"over the size limit",
          [](SessionPlace& place) {
              place.writeSettings({"Credits=77"});
@@ -286,7 +298,7 @@ TEST(SessionSettings, AnUnwritableOrOversizedFileIsToldOnceAtStart) {
              return path;
          },
          "The settings file %1 is larger than 1 MB: it was not read and is left as it is, and "
-         "settings cannot be saved"},
+         "settings cannot be saved; the bank will not be kept after the game closes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,15 +6,18 @@
 #include "strategy/trainer_link.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vexley::test {
 
 class FakeTrainer final : public TrainerLink {
   public:
-    void roundFinished(RoundRecord round, std::int64_t serial) override {
+    std::string roundFinished(RoundRecord round, const RoundSettlement& settlement) override {
         rounds.push_back(round);
-        serials.push_back(serial);
+        serials.push_back(settlement.serial);
+        settlements.push_back(settlement);
+        return seal;
     }
     void openSessionReport() override {
         ++reports;
@@ -28,6 +31,8 @@ class FakeTrainer final : public TrainerLink {
 
     std::vector<RoundRecord> rounds;
     std::vector<std::int64_t> serials;
+    std::vector<RoundSettlement> settlements;
+    std::string seal; // what roundFinished answers
     int reports = 0;
     std::function<void()> duringReport; // while the report is open
     std::vector<DrillCard> drill;

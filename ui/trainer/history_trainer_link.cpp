@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QMessageBox>
 
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace vexley {
@@ -23,8 +26,12 @@ HistoryTrainerLink::~HistoryTrainerLink() {
         return;
     }
     const std::size_t before = pending_.size();
-    while (!pending_.empty() &&
-           history_->store(pending_.front().round) != RoundHistory::StoreResult::Locked) {
+    while (!pending_.empty()) {
+        const RoundHistory::StoreResult result = history_->store(pending_.front().round);
+        if (result == RoundHistory::StoreResult::Locked ||
+            result == RoundHistory::StoreResult::NoRoom) {
+            break;
+        }
         pending_.pop_front();
     }
     if (pending_.size() != before) {
@@ -40,19 +47,89 @@ RoundHistory& HistoryTrainerLink::history() const {
     return *history_;
 }
 
-// The rounds an earlier run left in the journal. Those its bank counts wait
-// to be stored (unless the history took them just before that run ended);
-// a round beyond the settled count was cut off before its bank was written
-// and did not count, so it goes, before any new round can take its number.
+// The rounds an earlier run left in the journal. Those on the chain of seals
+// that ends at the seal the settings file recorded with the bank wait to be
+// stored (unless the history took them just before that run ended). The
+// rounds that follow on from that seal were cut off before their bank was
+// written and did not count: they go, as a round that never happened. Every
+// other line (damaged, edited, of another chain) is set aside, never stored,
+// and told once. A file that is not a plain file is not read.
 void HistoryTrainerLink::takeJournal() const {
-    const std::vector<JournalRound> left = journal_.load();
-    for (const JournalRound& entry : left) {
-        if (entry.serial <= settledRounds_ &&
-            !history_->contains(entry.round.session, entry.round.playedAtMs)) {
-            pending_.push_back(entry);
+    const RoundJournal::Contents contents = journal_.load();
+    if (!contents.problem.empty()) {
+        journalProblem_ = QStringLiteral("The rounds waiting for the history in %1 were not read: "
+                                         "%2.")
+                              .arg(journal_.path(), QString::fromStdString(contents.problem));
+        return;
+    }
+    const std::vector<JournalLine>& lines = contents.lines;
+    enum class Fate { SetAside, Counts, CutOff };
+    std::vector<Fate> fate(lines.size(), Fate::SetAside);
+    std::map<std::string, std::size_t> bySeal;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].read && lines[i].read->sealed()) {
+            bySeal.emplace(lines[i].read->seal, i);
         }
     }
-    if (pending_.size() != left.size()) {
+    // Back from the settings file's seal, round by round.
+    for (std::string seal = settledSeal_; !seal.empty();) {
+        const auto at = bySeal.find(seal);
+        if (at == bySeal.end() || fate[at->second] != Fate::SetAside) {
+            break;
+        }
+        fate[at->second] = Fate::Counts;
+        seal = lines[at->second].read->settled.sealBefore;
+    }
+    // On from it: rounds whose bank was never written.
+    std::set<std::string> cutOff{settledSeal_};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::optional<JournalRound>& read = lines[i].read;
+            if (read && read->sealed() && fate[i] == Fate::SetAside &&
+                cutOff.contains(read->settled.sealBefore)) {
+                fate[i] = Fate::CutOff;
+                cutOff.insert(read->seal);
+                grew = true;
+            }
+        }
+    }
+    // Lines of the older form, written before the settings file kept a
+    // seal, count by their number as they did then.
+    if (settledSeal_.empty()) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::optional<JournalRound>& read = lines[i].read;
+            if (read && !read->sealed()) {
+                fate[i] = read->settled.serial <= settledRounds_ ? Fate::Counts : Fate::CutOff;
+            }
+        }
+    }
+    std::vector<std::string> aside;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (fate[i] == Fate::SetAside) {
+            aside.push_back(lines[i].text);
+        } else if (fate[i] == Fate::Counts &&
+                   !history_->contains(lines[i].read->round.session,
+                                       lines[i].read->round.playedAtMs)) {
+            pending_.push_back(*lines[i].read);
+        }
+    }
+    if (!aside.empty()) {
+        const bool kept = journal_.setAside(aside);
+        journalProblem_ =
+            (aside.size() == 1
+                 ? QStringLiteral("A round waiting for the history did not fit the bank the "
+                                  "settings file recorded, or was damaged, and was not stored")
+                 : QStringLiteral("%1 rounds waiting for the history did not fit the bank the "
+                                  "settings file recorded, or were damaged, and were not stored")
+                       .arg(aside.size())) +
+            (kept ? QStringLiteral("; set aside in %1.").arg(journal_.asidePath())
+                  : QStringLiteral("."));
+        if (!kept) {
+            return; // the lines stay in the journal rather than be lost
+        }
+    }
+    if (pending_.size() != lines.size()) {
         journal_.rewrite({pending_.begin(), pending_.end()});
     }
 }
@@ -65,29 +142,40 @@ void HistoryTrainerLink::tell(const QString& message) const {
     }
 }
 
+bool HistoryTrainerLink::tellWait(const QString& problem) {
+    if (problem == waitTold_) {
+        return false;
+    }
+    waitTold_ = problem;
+    return true;
+}
+
 void HistoryTrainerLink::showProblem() {
     RoundHistory& file = history();
+    if (!journalProblem_.isEmpty()) {
+        tell(std::exchange(journalProblem_, QString()));
+    }
     const QString problem = file.takeProblem();
     if (problem.isEmpty()) {
         return;
     }
-    // A lock is told once, however many rounds wait for it to end.
-    if (file.isLocked()) {
-        if (lockTold_) {
-            return;
-        }
-        lockTold_ = true;
+    // A wait is told once, however many rounds wait for it to end.
+    if ((file.isLocked() || file.hasNoRoom()) && !tellWait(problem)) {
+        return;
     }
     tell(problem);
 }
 
-void HistoryTrainerLink::roundFinished(RoundRecord round, std::int64_t serial) {
+std::string HistoryTrainerLink::roundFinished(RoundRecord round,
+                                              const RoundSettlement& settlement) {
     history(); // an earlier run's journal is taken in before this round joins it
     round.playedAtMs = QDateTime::currentMSecsSinceEpoch();
     round.session = session_;
-    const JournalRound entry{serial, round};
+    JournalRound entry(settlement, round);
+    entry.seal = sealOf(entry);
     journal_.append(entry); // if it cannot be written, the round is still kept here
     pending_.push_back(entry);
+    return entry.seal;
 }
 
 void HistoryTrainerLink::roundsSettled() {
@@ -97,11 +185,12 @@ void HistoryTrainerLink::roundsSettled() {
 void HistoryTrainerLink::storePending() {
     RoundHistory& file = history();
     const std::size_t before = pending_.size();
-    bool locked = false;
+    bool waiting = false;
     while (!pending_.empty()) {
         const RoundHistory::StoreResult result = file.store(pending_.front().round);
-        if (result == RoundHistory::StoreResult::Locked) {
-            locked = true;
+        if (result == RoundHistory::StoreResult::Locked ||
+            result == RoundHistory::StoreResult::NoRoom) {
+            waiting = true;
             break;
         }
         // Stored, or refused for good (the problem is shown).
@@ -113,11 +202,11 @@ void HistoryTrainerLink::storePending() {
     if (pending_.size() != before) {
         journal_.rewrite({pending_.begin(), pending_.end()});
     }
-    if (locked) {
+    if (waiting) {
         retry_.start();
     } else {
         retry_.stop();
-        lockTold_ = false;
+        waitTold_.clear();
     }
     showProblem();
 }

@@ -7,10 +7,15 @@
 //
 // A round is kept in memory and in the journal beside the history file until
 // the history has taken it. While another program holds the history locked,
-// rounds wait there (the player is told once), the history is tried again
-// every few seconds, and at the next start the journal's rounds are stored
-// first; a round whose bank was never written (the program killed between the
-// two) is dropped, so that the history and the bank agree.
+// or the disk has no room for it, rounds wait there (the player is told
+// once), the history is tried again every few seconds, and at the next start
+// the journal's rounds are stored first. Only the rounds on the chain of
+// seals that ends at the seal the settings file recorded with the bank are
+// stored: a round whose bank was never written (the program killed between
+// the two) is dropped, so that the history and the bank agree, and a line
+// that is damaged or fits no chain (edited, or written by another copy of the
+// game) is set aside in a file beside the journal, told once and never
+// stored.
 
 #include "history/round_history.h"
 #include "history/round_journal.h"
@@ -23,6 +28,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace vexley {
 
@@ -46,10 +52,13 @@ class HistoryTrainerLink : public TrainerLink {
     using MistakeHandler = std::function<void(const RoundRecord& round, QWidget* report)>;
     void setMistakeHandler(MistakeHandler handler) { mistakeHandler_ = std::move(handler); }
 
-    // The number of rounds the settings file counts as finished, read at
-    // start; journal rounds beyond it are dropped when the history opens.
-    // Set before the history opens.
+    // What the settings file recorded with the bank, read at start: the
+    // number of rounds finished and the seal of the last one ("" when it
+    // holds none: a file of an older program, or no file). Set before the
+    // history opens. Journal lines of the older form count by their number
+    // while the settings file holds no seal.
     void setSettledRounds(std::int64_t rounds) { settledRounds_ = rounds; }
+    void setSettledSeal(std::string seal) { settledSeal_ = std::move(seal); }
 
     // Where messages for the player go; a message box over the window by
     // default.
@@ -68,7 +77,7 @@ class HistoryTrainerLink : public TrainerLink {
     // How long the link waits before trying a locked history again.
     static constexpr int kRetryMs = 3000;
 
-    void roundFinished(RoundRecord round, std::int64_t serial) override;
+    std::string roundFinished(RoundRecord round, const RoundSettlement& settlement) override;
     void roundsSettled() override;
     void openSessionReport() override;
     std::int64_t drillCardCount() const override;
@@ -82,19 +91,25 @@ class HistoryTrainerLink : public TrainerLink {
     RoundHistory& history() const;
     void takeJournal() const;
     void tell(const QString& message) const;
+    // Whether a wait (locked history, no room) is told now: once, until it
+    // ends or its reason changes.
+    bool tellWait(const QString& problem);
 
     QString historyPath_;
     RoundJournal journal_;
     mutable std::optional<RoundHistory> history_;
     std::int64_t session_;
     std::int64_t settledRounds_ = 0;
+    std::string settledSeal_;
     QPointer<QWidget> window_;
     MistakeHandler mistakeHandler_;
     MessageSink messageSink_;
     // Rounds not yet in the history file, oldest first; the journal holds
     // the same.
     mutable std::deque<JournalRound> pending_;
-    bool lockTold_ = false; // the player knows the history is locked
+    QString waitTold_; // the wait the player has been told of ("" for none)
+    // What the journal left at the start that the player is still to hear of.
+    mutable QString journalProblem_;
     QTimer retry_;
 };
 

@@ -39,10 +39,15 @@ GameController::~GameController() {
 // moment finds the bank of the last finished round beside that round. The
 // round reaches the history's keeping first and its file after the write.
 void GameController::settleRound(std::int32_t win) {
+    const std::int64_t bankBefore = session_.BankOfRecord();
     session_.SettleRound(win);
     const std::optional<RoundRecord> round = finishedRecord();
     if (round) {
-        trainer_->roundFinished(*round, session_.RoundsPlayed);
+        const RoundSettlement settlement{session_.RoundsPlayed, bankBefore, session_.BankOfRecord(),
+                                         session_.RoundChain};
+        if (std::string seal = trainer_->roundFinished(*round, settlement); !seal.empty()) {
+            session_.RoundChain = std::move(seal);
+        }
     }
     const std::array<ProfileSection, 2> sections{
         ProfileSection{std::string(menu::Section), session_.MenuEntries()},
