@@ -2,6 +2,7 @@
 
 #include "engine/game_rules.h"
 #include "engine/profile.h"
+#include "engine/unicode_text.h"
 
 #include <algorithm>
 
@@ -20,12 +21,26 @@ bool isValidPayRow(int gameId, const PayTable& row) {
 }
 
 bool isValidPayName(std::string_view name) {
-    const auto control = [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code < 0x20 || code == 0x7F;
-    };
-    return name.size() <= kMaxCustomNameLength && std::none_of(name.begin(), name.end(), control) &&
-           (name.empty() || (name.front() != ' ' && name.back() != ' '));
+    if (name.size() > kMaxCustomNameLength ||
+        (!name.empty() && (name.front() == ' ' || name.back() == ' '))) {
+        return false;
+    }
+    while (!name.empty()) {
+        const Utf8Char c = readUtf8Char(name);
+        if (!c.valid || isControlOrFormat(c.code)) {
+            return false;
+        }
+        name.remove_prefix(c.length);
+    }
+    return true;
+}
+
+std::string payRangeText() {
+    std::string largest = std::to_string(kMaxCustomPay);
+    for (auto at = static_cast<std::ptrdiff_t>(largest.size()) - 3; at > 0; at -= 3) {
+        largest.insert(static_cast<std::size_t>(at), 1, ',');
+    }
+    return "each pay 0 to " + largest + " per coin";
 }
 
 std::string payFigures(int gameId, const PayTable& row) {
@@ -40,6 +55,41 @@ std::string payFigures(int gameId, const PayTable& row) {
     return text;
 }
 
+namespace {
+
+std::string_view withoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Whether a piece that parseProfileInteger refuses is still written as a
+// whole number (an optional sign, then decimal digits, or "$" or "0x" and
+// hex digits): one too large for 32 bits, not a word.
+bool writtenAsNumber(std::string_view text) {
+    text = withoutBlanks(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    bool hex = false;
+    if (text.starts_with('$')) {
+        hex = true;
+        text.remove_prefix(1);
+    } else if (text.starts_with("0x") || text.starts_with("0X")) {
+        hex = true;
+        text.remove_prefix(2);
+    }
+    const auto digit = [hex](char c) {
+        return (c >= '0' && c <= '9') ||
+               (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+    };
+    return !text.empty() && std::all_of(text.begin(), text.end(), digit);
+}
+
+} // namespace
+
 PayFiguresRead readPayFigures(int gameId, std::string_view text) {
     const std::vector<std::string_view> pieces = splitNonEmpty(text, ',');
     const bool blank = std::all_of(pieces.begin(), pieces.end(), [](std::string_view piece) {
@@ -50,26 +100,28 @@ PayFiguresRead readPayFigures(int gameId, std::string_view text) {
     }
     const GameRules& rules = gameRules(gameId);
     const int count = rules.categoryCount();
-    const std::string wanted = std::to_string(count) + " pays (no win 0, each category 0 to " +
-                               std::to_string(kMaxCustomPay) + ")";
+    const std::string wanted = std::string(rules.name()) + " needs " + std::to_string(count) +
+                               " pays (no win 0, " + payRangeText() + ")";
+    const std::string needs = "; " + wanted;
     if (pieces.size() != static_cast<std::size_t>(count)) {
-        return {std::nullopt, std::to_string(pieces.size()) + " values where " +
-                                  std::string(rules.name()) + " needs " + wanted};
+        return {std::nullopt, std::to_string(pieces.size()) + " values where " + wanted};
     }
     PayTable row{};
     for (int c = 0; c < count; ++c) {
-        const std::optional<std::int32_t> pay =
-            parseProfileInteger(pieces[static_cast<std::size_t>(c)]);
-        if (!pay) {
-            return {std::nullopt, "\"" + std::string(pieces[static_cast<std::size_t>(c)]) +
-                                      "\" is not a number; " + std::string(rules.name()) +
-                                      " needs " + wanted};
+        const std::string_view piece = pieces[static_cast<std::size_t>(c)];
+        const std::optional<std::int32_t> pay = parseProfileInteger(piece);
+        if (!pay && !writtenAsNumber(piece)) {
+            return {std::nullopt,
+                    "\"" + std::string(withoutBlanks(piece)) + "\" is not a number" + needs};
+        }
+        if (!pay || *pay < 0 || *pay > kMaxCustomPay) {
+            return {std::nullopt,
+                    "pay " + std::string(withoutBlanks(piece)) + " is out of range" + needs};
+        }
+        if (c == category::NoWin && *pay != 0) {
+            return {std::nullopt, "no win pays " + std::string(withoutBlanks(piece)) + needs};
         }
         row[static_cast<std::size_t>(c)] = *pay;
-    }
-    if (!isValidPayRow(gameId, row)) {
-        return {std::nullopt,
-                "a pay is out of range; " + std::string(rules.name()) + " needs " + wanted};
     }
     return {row, {}};
 }

@@ -35,9 +35,16 @@ struct CustomPays {
 // category 0..kMaxCustomPay, nothing beyond the game's categories.
 bool isValidPayRow(int gameId, const PayTable& row);
 
-// Whether `name` can name a table: at most kMaxCustomNameLength bytes, no
-// control characters, no blanks at either end.
+// Whether `name` can name a table: UTF-8 text of at most
+// kMaxCustomNameLength bytes without blanks at either end and without
+// control or format characters (tabs, line breaks, escapes, direction
+// overrides, zero-width characters: isControlOrFormat in unicode_text.h),
+// which would change how the name and the text around it are shown.
 bool isValidPayName(std::string_view name);
+
+// The range of a pay as every message about a pay gives it:
+// "each pay 0 to 100,000 per coin".
+std::string payRangeText();
 
 // The pays of the game's categories as "0,1,2,3,4,6,9,25,50,250": the form
 // of the settings file, the history and --pays.
@@ -53,7 +60,9 @@ struct PayFiguresRead {
 // commas (runs of commas count as one), each an integer in decimal, "$"
 // hexadecimal or "0x" hexadecimal with blanks around it. It must give one
 // pay per category of the game and form a valid row. An empty (or blank)
-// text is no table and no problem.
+// text is no table and no problem. The problem tells a word ("six" is not a
+// number) from a number out of range (pay 99999999999 is out of range) and
+// ends with what the game needs.
 PayFiguresRead readPayFigures(int gameId, std::string_view text);
 
 // The pay row in force for a game: the player's table when set, else the

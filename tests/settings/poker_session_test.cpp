@@ -199,6 +199,7 @@ struct CustomPaysCase {
     std::optional<CustomPays> expected; // in force after the restore, or the named table
     bool reported;                      // a line for the player
     bool alt = false;
+    std::string says{}; // part of that line
 };
 
 TEST_F(PokerSessionTest, StoredCustomTableIsReadLenientlyAndAFaultyOneFallsBackAlone) {
@@ -221,13 +222,22 @@ TEST_F(PokerSessionTest, StoredCustomTableIsReadLenientlyAndAFaultyOneFallsBackA
         {"one pay short", "CustomPays=0,1,2,3,4,6,9,25,50\nAltPayTable=1\n", std::nullopt, true,
          true},
         {"one pay over", "CustomPays=0,1,2,3,4,6,9,25,50,250,0\n", std::nullopt, true},
-        {"not a number", "CustomPays=0,1,2,3,4,six,9,25,50,250\n", std::nullopt, true},
-        {"beyond 32 bits", "CustomPays=0,1,2,3,4,6,9,25,50,99999999999\n", std::nullopt, true},
+        {"not a number", "CustomPays=0,1,2,3,4,six,9,25,50,250\n", std::nullopt, true, false,
+         "(\"six\" is not a number; Jacks or Better needs 10 pays"},
+        {"beyond 32 bits", "CustomPays=0,1,2,3,4,6,9,25,50,99999999999\n", std::nullopt, true,
+         false,
+         "(pay 99999999999 is out of range; Jacks or Better needs 10 pays (no win 0, each "
+         "pay 0 to 100,000 per coin))"},
         {"name too long keeps the pays",
          "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=" + maxName + "x\n",
          CustomPays{kJacks96, ""}, true},
         {"name with a control character keeps the pays",
          "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=a\x01b\n", CustomPays{kJacks96, ""}, true},
+        {"name with a right-to-left override keeps the pays",
+         "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=\u202e6/9\n", CustomPays{kJacks96, ""},
+         true},
+        {"name of accented letters", "CustomPays=0,1,2,3,4,6,9,25,50,250\nCustomName=Caf\u00e9\n",
+         CustomPays{kJacks96, "Caf\u00e9"}, false},
     };
     for (const CustomPaysCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,6 +252,8 @@ TEST_F(PokerSessionTest, StoredCustomTableIsReadLenientlyAndAFaultyOneFallsBackA
         EXPECT_EQ(session.payTable,
                   c.expected ? c.expected->row : payTableFor(game::JacksOrBetter, c.alt));
         EXPECT_EQ(!session.payTableProblem.empty(), c.reported) << session.payTableProblem;
+        EXPECT_NE(session.payTableProblem.find(c.says), std::string::npos)
+            << session.payTableProblem;
         EXPECT_EQ(session.payTableProblem.find('\n'), std::string::npos);
         session.saveAltPayTable();
     }

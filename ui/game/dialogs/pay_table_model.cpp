@@ -110,14 +110,22 @@ void PayTableModel::followPays() {
 }
 
 QString PayTableModel::problem() const {
+    // The pay's wording is the one of the settings file's and the command
+    // line's messages.
     if (!isValidPayRow(gameId_, table_.row)) {
-        return QStringLiteral("Each pay must be 0 to %1 per coin.").arg(grouped(kMaxCustomPay));
+        return QStringLiteral("A pay is out of range (%1).")
+            .arg(QString::fromStdString(payRangeText()));
     }
+    // The limit is in bytes of UTF-8: a letter outside A to Z takes two to
+    // four of them, so forty such letters fit the field but not the name.
     if (table_.name.size() > kMaxCustomNameLength) {
-        return QStringLiteral("The name is longer than %1 characters.").arg(kMaxCustomNameLength);
+        return QStringLiteral("The name is too long: at most %1 letters A to Z, fewer with "
+                              "accents or other scripts.")
+            .arg(kMaxCustomNameLength);
     }
     if (!isValidPayName(table_.name)) {
-        return QStringLiteral("The name holds a character a name cannot have.");
+        return QStringLiteral("The name holds a control or format character (a tab, a line "
+                              "break, a direction mark, an invisible character).");
     }
     return {};
 }

@@ -106,26 +106,37 @@ TEST(PayTableModel, OpensOnThePlayersOwnTableAndName) {
 
 TEST(PayTableModel, SaysWhyATableCannotBePlayed) {
     const int jacks = game::JacksOrBetter;
+    const QString outOfRange =
+        QStringLiteral("A pay is out of range (each pay 0 to 100,000 per coin).");
+    const QString tooLong = QStringLiteral("The name is too long");
+    const QString control = QStringLiteral("The name holds a control or format character");
     const struct {
         const char* what;
         std::int32_t royal;
         std::string name;
-        bool playable;
+        QString problem; // the start of the one line; "" for a table that plays
     } cases[] = {
-        {"largest pay", kMaxCustomPay, "", true},
-        {"pay over the largest", kMaxCustomPay + 1, "", false},
-        {"negative pay", -1, "", false},
-        {"nothing paid for a royal", 0, "", true},
-        {"name of 40", 250, std::string(kMaxCustomNameLength, 'x'), true},
-        {"name of 41", 250, std::string(kMaxCustomNameLength + 1, 'x'), false},
-        {"tab in the name", 250, "9\t6", false},
+        {"largest pay", kMaxCustomPay, "", ""},
+        {"pay over the largest", kMaxCustomPay + 1, "", outOfRange},
+        {"negative pay", -1, "", outOfRange},
+        {"nothing paid for a royal", 0, "", ""},
+        {"name of 40", 250, std::string(kMaxCustomNameLength, 'x'), ""},
+        {"name of 41", 250, std::string(kMaxCustomNameLength + 1, 'x'), tooLong},
+        {"tab in the name", 250, "9\t6", control},
+        {"right-to-left override in the name", 250, "\u202e6/9", control},
+        {"next line U+0085 in the name", 250, "9\u00856", control},
+        {"zero width joiner in the name", 250, "9\u200d6", control},
+        {"accents in the name", 250, "Caf\u00e9 \ud55c", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PayTableModel model(jacks, {payTableFor(jacks, true), ""});
         model.setPay(category::RoyalFlush, c.royal);
         model.setName(c.name);
-        EXPECT_EQ(model.playable(), c.playable) << model.problem().toStdString();
+        EXPECT_EQ(model.playable(), c.problem.isEmpty()) << model.problem().toStdString();
+        EXPECT_TRUE(c.problem.isEmpty() ? model.problem().isEmpty()
+                                        : model.problem().startsWith(c.problem))
+            << model.problem().toStdString();
         EXPECT_EQ(model.problem().contains('\n'), false);
     }
 }
