@@ -2,6 +2,7 @@
 // kind of bad input giving status 2, one line on stderr and nothing on stdout.
 
 #include "tests/tools/run_analyze.h"
+#include "tools/analyze/options.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,63 @@ TEST(AnalyzeCommands, StandardInputAnswersEachLineAndReportsBadOnes) {
     EXPECT_EQ(advise.err, "");
 }
 
+TEST(AnalyzeCommands, OutsideTextInAnErrorIsWrittenEscaped) {
+    const std::string hand = "As Ks Qs Js ";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;   // standard input
+        std::string problem; // part of the error line, as written
+    } cases[] = {
+        {{"shuffle\x1b[2J\x07"}, "", R"(unknown command "shuffle\x1b[2J\x07")"},
+        {{"shuffle\x7f\x01"}, "", R"(unknown command "shuffle\x7f\x01")"},
+        {{"a\\b"}, "", R"(unknown command "a\\b")"},
+        {{"evaluate", "--game", "\u202ekcaj", "As", "Ks", "Qs", "Js", "Ts"},
+         "",
+         R"(unknown game "\u202ekcaj")"},
+        {{"evaluate", "--game", "jacks\u0085\u2028\ufeff\U000E0001"},
+         "",
+         R"(unknown game "jacks\u0085\u2028\ufeff\U000e0001")"},
+        {{"evaluate", "--game", "caf\xe9\xc0\x80"}, "", R"(unknown game "caf\xe9\xc0\x80")"},
+        {{"evaluate", "--game", "caf\u00e9 \ud55c\u00a0"},
+         "",
+         "unknown game \"caf\u00e9 \ud55c\u00a0\""},
+        // A format character read as a card: the rank is cut inside it.
+        {{"evaluate", "As", "Ks", "Qs", "Js", "\u202e"},
+         "",
+         R"(unknown card "\u202e": bad rank "\xe2\x80")"},
+        {{"evaluate", "-"}, hand + std::string("T\0\n", 3), R"(line 1: unknown card "T\x00")"},
+        {{"evaluate", "-"}, hand + "\x1b]0\n", R"(line 1: unknown card "\x1b]0")"},
+        {{"advise", "--game", "jacks", "--paytable", "9/6", "-"},
+         "\n" + hand + "T\x9b\n",
+         R"(line 2: unknown card "T\x9b")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        const Outcome r = run(c.args, c.input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+        ASSERT_TRUE(r.err.ends_with('\n'));
+        for (const char byte : r.err.substr(0, r.err.size() - 1)) {
+            const auto code = static_cast<unsigned char>(byte);
+            EXPECT_TRUE(code >= 0x20 && code != 0x7F) << "raw byte " << static_cast<int>(code);
+        }
+    }
+}
+
+TEST(AnalyzeCommands, AnOverlongInputLineIsPassedOverAndTheNextAnswered) {
+    std::string limitLine = "As Ks Qs Js Ts";
+    limitLine.resize(kMaxInputLine, ' ');
+    const std::string input = "As Ks Qs Js Ts\n" + std::string(300'000, 'A') + "\n" +
+                              "2c 5d 7h 9s Tc\n" + limitLine + "\n" + limitLine + "Kd\n" +
+                              "7c 7d 7h Kd 2s\n" + std::string(kMaxInputLine + 1, ' ');
+    const Outcome r = run({"evaluate", "-"}, input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "9\tRoyal Flush\n0\tNo Winner\n9\tRoyal Flush\n3\t3 of a Kind\n");
+    EXPECT_EQ(r.err, "vexley-analyze: line 2: longer than 4096 characters\n"
+                     "vexley-analyze: line 5: longer than 4096 characters\n"
+                     "vexley-analyze: line 7: longer than 4096 characters\n");
+}
+
 TEST(AnalyzeCommands, HelpPrintsUsage) {
     for (const auto& args :
          {std::vector<std::string>{"--help"}, std::vector<std::string>{"advise", "--help"}}) {
@@ -150,6 +208,8 @@ TEST(AnalyzeCommands, HelpPrintsUsage) {
         for (const Command& command : kCommands) {
             EXPECT_NE(r.out.find(command.name), std::string::npos) << command.name;
         }
+        // Every command takes every game: no line keeps one to a few.
+        EXPECT_EQ(r.out.find(" only"), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "");
     }
 }

@@ -34,8 +34,7 @@ void printUsage(std::ostream& out) {
     out << "\nOptions:\n"
            "  --game G                  the game:\n"
         << gameLines()
-        << "  --paytable P              one of the game's two pay tables (above); advise,\n"
-           "                            table and simulate take jacks and deluxe only\n"
+        << "  --paytable P              one of the game's two pay tables (above)\n"
            "  --help                    print this text\n"
            "\nCards are a rank (A 2 3 4 5 6 7 8 9 T J Q K, also 10) and a suit (h d c s),\n"
            "in either case: As 10h td Qc. A hand is five different cards in dealt order.\n"
@@ -43,11 +42,15 @@ void printUsage(std::ostream& out) {
            "line (cards separated by blanks or commas), and one answer line is printed\n"
            "per hand, in order. Blank lines are skipped. A bad line prints nothing on\n"
            "standard output; its error goes to standard error as \"line N: ...\" and\n"
-           "the remaining lines are still answered.\n"
+           "the remaining lines are still answered. A line of more than "
+        << kMaxInputLine
+        << " characters\n"
+           "is a bad line.\n"
            "\nExit status: 0 on success; 2 for bad input (an unknown command or option,\n"
            "a pay table the game does not have, not five cards, an unknown or\n"
            "duplicated card, or any bad line on standard input), with the reason on\n"
-           "standard error.\n";
+           "standard error. Control and format characters of the input quoted there\n"
+           "are written escaped: \\x1b, \\u202e; a backslash as \\\\.\n";
 }
 
 bool asksForHelp(const std::string& arg) {

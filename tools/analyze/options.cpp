@@ -1,15 +1,42 @@
 #include "tools/analyze/options.h"
 
 #include "engine/card_text.h"
+#include "engine/unicode_text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace vexley::analyze {
 
+std::string escapedForTerminal(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Char c = readUtf8Char(text);
+        char code[16];
+        if (!c.valid || c.code < 0x20 || c.code == 0x7F) {
+            std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned char>(text.front()));
+            escaped += code;
+        } else if (c.code == '\\') {
+            escaped += "\\\\";
+        } else if (isControlOrFormat(c.code)) {
+            std::snprintf(code, sizeof code, c.code > 0xFFFF ? "\\U%08x" : "\\u%04x",
+                          static_cast<unsigned>(c.code));
+            escaped += code;
+        } else {
+            escaped += text.substr(0, c.length);
+        }
+        text.remove_prefix(c.length);
+    }
+    return escaped;
+}
+
 int reportError(CommandIo& io, std::string_view message) {
-    io.err << kProgramName << ": " << message << '\n';
+    io.err << kProgramName << ": " << escapedForTerminal(message) << '\n';
     return kExitUsage;
 }
 
@@ -126,6 +153,36 @@ bool readsStandardInput(const std::vector<std::string>& words) {
     return words.size() == 1 && words.front() == "-";
 }
 
+namespace {
+
+enum class LineRead { Line, TooLong, End };
+
+// The next line of `in` without its newline (the last line may lack one).
+// A line longer than `limit` bytes is passed over up to its newline, and
+// only its first `limit` bytes are ever kept.
+LineRead readLine(std::istream& in, std::string& text, std::size_t limit) {
+    text.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    using Traits = std::istream::traits_type;
+    for (bool any = false;; any = true) {
+        const Traits::int_type c = buffer.sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return any ? LineRead::Line : LineRead::End;
+        }
+        if (Traits::to_char_type(c) == '\n') {
+            return LineRead::Line;
+        }
+        if (text.size() == limit) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return LineRead::TooLong;
+        }
+        text.push_back(Traits::to_char_type(c));
+    }
+}
+
+} // namespace
+
 int answerHands(const std::vector<std::string>& words, CommandIo& io, const HandAnswer& answer) {
     if (!readsStandardInput(words)) {
         const auto cards = parseHand(words);
@@ -137,14 +194,25 @@ int answerHands(const std::vector<std::string>& words, CommandIo& io, const Hand
     }
     int status = kExitOk;
     std::string text;
-    for (long lineNumber = 1; std::getline(io.in, text); ++lineNumber) {
+    text.reserve(kMaxInputLine);
+    for (long lineNumber = 1;; ++lineNumber) {
+        const LineRead read = readLine(io.in, text, kMaxInputLine);
+        if (read == LineRead::End) {
+            break;
+        }
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (read == LineRead::TooLong) {
+            status = reportError(io, where + "longer than " + std::to_string(kMaxInputLine) +
+                                         " characters");
+            continue;
+        }
         if (std::all_of(text.begin(), text.end(),
                         [](unsigned char c) { return std::isspace(c) != 0; })) {
             continue;
         }
         const auto cards = parseHand(std::string_view(text));
         if (!cards) {
-            status = reportError(io, "line " + std::to_string(lineNumber) + ": " + cards.error);
+            status = reportError(io, where + cards.error);
             continue;
         }
         io.out << answer(*cards.value) << '\n';
