@@ -1,12 +1,21 @@
 // The holds and return commands of vexley-analyze, run on string streams.
 
+#include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/pay_presets.h"
+#include "strategy/derived_strategy_cache.h"
 #include "tests/tools/run_analyze.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace vexley::analyze {
@@ -85,6 +94,79 @@ TEST(AnalyzerCommands, ReturnPrintsTheRateAndFinalHands) {
     EXPECT_EQ(r.out.find("Advisor"), std::string::npos);
 }
 
+// The games without a hand-made strategy table: return's advisor follows the
+// list derived for the table, taken here from a cache folder of the test. Its
+// list for Deuces Wild 3/2 redraws every deal ("Redraw" alone), so nothing is
+// derived here and the advisor's final hands are five cards dealt at random:
+// the game's hand counts over every hand, whatever the pays.
+class ReturnOfADerivedList : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder() = std::filesystem::temp_directory_path() /
+                   ("vexley-return-lists-" + std::to_string(::getpid()));
+        ASSERT_EQ(::setenv("XDG_CACHE_HOME", folder().c_str(), 1), 0);
+        // The cache takes a list only with the figures its rows give.
+        const GameRules& deuces = gameRules(game::DeucesWild);
+        redraw() = valueStrategyList(deuces, deuces.payTable(false).row, {{"Redraw", {"Redraw"}}});
+        ASSERT_EQ(redraw().rows.size(), 1u);
+        ASSERT_TRUE(writeCachedStrategy(derivedStrategyCacheFolder(), deuces, redraw()));
+    }
+    static void TearDownTestSuite() {
+        ::unsetenv("XDG_CACHE_HOME");
+        std::filesystem::remove_all(folder());
+    }
+    void SetUp() override { ASSERT_EQ(redraw().rows.size(), 1u); }
+
+    static std::filesystem::path& folder() {
+        static std::filesystem::path path;
+        return path;
+    }
+    static DerivedStrategy& redraw() {
+        static DerivedStrategy list;
+        return list;
+    }
+};
+
+std::string printed(const char* format, auto... values) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+TEST_F(ReturnOfADerivedList, TheAdvisorPlaysTheListOfTheGamesTable) {
+    // Deuces Wild over all 2,598,960 hands: no win, three of a kind up to the
+    // natural royal flush.
+    const std::array<std::int64_t, 11> counts{2'119'728, 355'080, 62'232, 14'472, 12'672, 31'552,
+                                              2'068,     624,     480,    48,     4};
+    // The list of the 3/2 table played under other pays, with one coin (the
+    // royal without its bonus). Counting every deal takes a while under the
+    // sanitizers, so this one run holds all the checks.
+    const std::string fullPay = "0,1,2,2,3,5,9,15,25,200,250";
+    const PayTable pays = payPresetNamed(game::DeucesWild, "Full Pay")->row;
+    const Outcome r = run({"return", "--game", "deuces", "--paytable", "3/2", "--pays", fullPay,
+                           "--coins", "1", "--strategy", "advisor"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("Deuces Wild, pays " + fullPay +
+                                  " (advisor: 3/2 table), 1 coin per hand\n\n"
+                                  "Advisor's play: return "))
+        << r.out;
+    EXPECT_EQ(r.out.find("Optimal play"), std::string::npos);
+
+    long double won = 0;
+    for (std::size_t cat = 0; cat < counts.size(); ++cat) {
+        won += static_cast<long double>(counts[cat]) * pays[cat];
+        const std::string name(gameInfo(game::DeucesWild).handNames[cat]);
+        EXPECT_NE(r.out.find(printed("\n%-24s %18lld ", name.c_str(),
+                                     static_cast<long long>(counts[cat] * 7'669'695))),
+                  std::string::npos)
+            << name;
+    }
+    const double rate = static_cast<double>(won / 2'598'960.0L);
+    EXPECT_NE(r.out.find(printed("\nAdvisor's play: return %.4f %%\n", rate * 100.0)),
+              std::string::npos)
+        << r.out;
+}
+
 TEST(AnalyzerCommands, EveryGameHasItsHoldsAndReturn) {
     // Two deuces and an ace-king: the royal draw keeps all four.
     const Outcome holds =
@@ -105,7 +187,9 @@ TEST(AnalyzerCommands, EveryGameHasItsHoldsAndReturn) {
     EXPECT_TRUE(rows[5].starts_with("4-Deuce's ")) << rows[5];
     EXPECT_TRUE(rows[14].starts_with("No Winner ")) << rows[14];
 
-    const Outcome bonus = run({"return", "--game", "bonus", "--paytable", "8/5"});
+    // Optimal play only: the advisor would follow a derived list (above).
+    const Outcome bonus =
+        run({"return", "--game", "bonus", "--paytable", "8/5", "--strategy", "optimal"});
     ASSERT_EQ(bonus.status, 0) << bonus.err;
     EXPECT_NE(bonus.out.find("Bonus Poker 8/5, 5 coins per hand"), std::string::npos);
     EXPECT_NE(bonus.out.find("Optimal play: return 99.1660 %"), std::string::npos);
@@ -161,8 +245,19 @@ TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
         {{"holds", "--game", "jacks", "--pays", "1,1,2,3,4,6,9,25,50,800", "As", "Ks", "Qs", "Js",
           "Ts"},
          "category 0"},
-        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,-800"}, "outside"},
-        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,100001"}, "outside"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,-800"},
+         "--pays: pay -800 of category 9 is out of range (each pay 0 to 100,000 per coin)"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,100001"},
+         "pay 100001 of category 9 is out of range"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,99999999999"},
+         "pay 99999999999 of category 9 is out of range"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,99999999999999999999999,0"},
+         "pay 99999999999999999999999 of category 8 is out of range"},
+        {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,1e3"},
+         "--pays needs 10 whole numbers"},
+        {{"holds", "--game", "jacks", "--paytable", "9/6", "--coins", "99999999999999999999", "As",
+          "Ks", "Qs", "Js", "Ts"},
+         "--coins needs a whole number from 1 to 20"},
         {{"return", "--game", "poker", "--paytable", "9/6"}, "unknown game"},
         {{"return", "--game", "deluxe", "--paytable", "9/6"}, "no pay table"},
         {{"return", "--game", "super-aces", "--paytable", "9/6"},
@@ -172,7 +267,9 @@ TEST(AnalyzerCommands, BadInputGivesStatusTwoAndOneLine) {
          "unknown strategy"},
         {{"return", "--game", "jacks", "--pays", "0,1,2,3,4,6,9,25,50,800", "--strategy",
           "advisor"},
-         "--strategy advisor"},
+         "--strategy advisor needs --paytable"},
+        {{"return", "--game", "deuces", "--preset", "Full Pay", "--strategy", "advisor"},
+         "--strategy advisor needs --paytable"},
         {{"return", "--game", "jacks", "--paytable", "9/6", "As"}, "no cards"},
         {{"return", "--game", "jacks", "--paytable", "9/6", "--bets", "5,5,5"}, "unknown option"},
         {{"return", "--game", "deuces", "--preset", "Full"},

@@ -1,18 +1,26 @@
 // return: the exact return of a pay table over all 2,598,960 deals, with
-// perfect play and with the built-in advisor, and how often each final hand
-// comes up.
+// perfect play and with the advisor (the game's hand-made strategy table, or
+// the list derived for the game's table where it has none), and how often
+// each final hand comes up.
 
 #include "engine/game_catalogue.h"
 #include "engine/game_rules.h"
 #include "engine/pay_tables.h"
+#include "strategy/deal_classes.h"
+#include "strategy/derived_advisor.h"
+#include "strategy/derived_strategy_cache.h"
 #include "strategy/exact_analyzer.h"
 #include "tools/analyze/commands.h"
 #include "tools/analyze/options.h"
 #include "tools/analyze/pay_choice.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace vexley::analyze {
 namespace {
@@ -48,6 +56,66 @@ std::string returnReport(const char* title, const StrategyReturn& result, int ga
                   static_cast<long long>(total), 1.0);
     report += text;
     return report;
+}
+
+// Every deal played by a derived list, as analyzePayTable plays the
+// hand-made tables: one deal of each class of deals that differ only in the
+// names of the suits, held as adviseByList advises, its draws counted by the
+// analyzer and weighed by the size of the class. The classes are split over
+// the analyzer's threads.
+StrategyReturn listPlayReturn(const ExactAnalyzer& analyzer, const GameRules& rules,
+                              const DerivedStrategy& list, const RoundPays& pays,
+                              const std::function<void(double)>& progress) {
+    const std::vector<analyzer::DealClass> classes = analyzer::dealClasses();
+    constexpr std::size_t kChunk = 256;
+    std::atomic<std::size_t> nextChunk{0};
+    std::atomic<std::size_t> done{0};
+    const int threads = ExactAnalyzer::defaultThreads();
+    std::vector<analyzer::CategoryCounts> finals(static_cast<std::size_t>(threads));
+    const auto work = [&](int worker) {
+        analyzer::CategoryCounts& mine = finals[static_cast<std::size_t>(worker)];
+        for (;;) {
+            const std::size_t from = nextChunk.fetch_add(kChunk);
+            if (from >= classes.size()) {
+                break;
+            }
+            const std::size_t to = std::min(classes.size(), from + kChunk);
+            for (std::size_t i = from; i < to; ++i) {
+                const std::array<Card, kHandSize> cards = classes[i].cards();
+                const unsigned mask = adviseByList(rules, list, cards).mask;
+                const HandValues values = analyzer.analyzeHand(cards, pays);
+                const HoldValue& hold = values.forMask(mask);
+                // Each of the hold's draws weighs kDrawScale / draws.
+                const std::int64_t weight = classes[i].weight * (analyzer::kDrawScale / hold.draws);
+                for (std::size_t c = 0; c < mine.size(); ++c) {
+                    mine[c] += weight * hold.outcomes[c];
+                }
+            }
+            const std::size_t finished = done.fetch_add(to - from) + (to - from);
+            if (worker == 0 && progress) {
+                progress(static_cast<double>(finished) / static_cast<double>(classes.size()));
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int worker = 1; worker < threads; ++worker) {
+            helpers.emplace_back(work, worker);
+        }
+        work(0);
+    }
+    StrategyReturn result;
+    result.coins = pays.coins;
+    for (const analyzer::CategoryCounts& part : finals) {
+        for (std::size_t c = 0; c < part.size(); ++c) {
+            result.finals[c] += part[c];
+        }
+    }
+    for (std::size_t c = 0; c < result.finals.size(); ++c) {
+        result.totalWin +=
+            static_cast<long double>(result.finals[c]) * static_cast<long double>(pays.credits[c]);
+    }
+    return result;
 }
 
 // A bar on standard error while the deals are counted, only when standard
@@ -109,28 +177,44 @@ int runReturn(std::span<const std::string> args, CommandIo& io) {
     if (!coins) {
         return reportError(io, error.message);
     }
-    PayTableOptions options;
-    const std::optional<std::string_view> strategy = line->option("--strategy");
-    if (!strategy) {
-        options.advisorTable = choice->advisorTable;
-    } else if (*strategy == "advisor") {
-        if (!choice->advisorTable) {
-            return reportError(io, "--strategy advisor needs --paytable: the advisor has no "
-                                   "strategy for --pays or --preset alone");
-        }
-        options.optimal = false;
-        options.advisorTable = choice->advisorTable;
-    } else if (*strategy != "optimal") {
-        return reportError(io, "unknown strategy \"" + std::string(*strategy) +
+    const std::optional<std::string_view> strategyOption = line->option("--strategy");
+    const std::string_view strategy = strategyOption.value_or("");
+    if (strategyOption && strategy != "optimal" && strategy != "advisor") {
+        return reportError(io, "unknown strategy \"" + std::string(strategy) +
                                    "\" (optimal or advisor)");
+    }
+    if (strategy == "advisor" && !choice->advisorPayTable) {
+        return reportError(io, "--strategy advisor needs --paytable (or --preset of one of the "
+                               "game's two tables): the advisor has no list for other pays alone");
+    }
+    const GameRules& rules = choice->rules();
+    const bool advisor = choice->advisorPayTable && strategy != "optimal";
+    PayTableOptions options;
+    options.optimal = strategy != "advisor";
+    if (advisor) {
+        options.advisorTable = choice->advisorTable;
     }
 
     PayTableReturn result;
     {
         ProgressBar bar(io);
         options.progress = bar.callback();
-        const ExactAnalyzer analyzer(choice->rules());
-        result = analyzer.analyzePayTable(handPays(choice->rules(), choice->row, *coins), options);
+        // The games without a hand-made table follow the list derived for
+        // the table, the one advise follows: from the cache, else derived
+        // now (a few seconds).
+        std::optional<DerivedStrategy> list;
+        if (advisor && !options.advisorTable) {
+            list = cachedOrDerivedStrategy(rules, rules.payTable(*choice->advisorPayTable).row,
+                                           options.progress);
+        }
+        const ExactAnalyzer analyzer(rules);
+        const RoundPays pays = handPays(rules, choice->row, *coins);
+        if (options.optimal || options.advisorTable) {
+            result = analyzer.analyzePayTable(pays, options);
+        }
+        if (list) {
+            result.advisor = listPlayReturn(analyzer, rules, *list, pays, options.progress);
+        }
     }
     io.out << choice->description << ", " << *coins << (*coins == 1 ? " coin" : " coins")
            << " per hand\n";

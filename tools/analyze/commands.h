@@ -51,7 +51,7 @@ inline constexpr std::array kCommands{
             runEvaluate},
     Command{"advise",
             "advise --game G --paytable P [--derive] C1 C2 C3 C4 C5 | -\n"
-            "    Print the advised hold: <rank>\\t<row name>\\t<EV>\\t<mask>,\n"
+            "    Print the advised hold in any game: <rank>\\t<row name>\\t<EV>\\t<mask>,\n"
             "    the mask being five 0/1 digits in dealt order. The games without a\n"
             "    hand-made strategy table (and any game with --derive) follow the list\n"
             "    derived from the exact analysis (see table).",
@@ -70,7 +70,10 @@ inline constexpr std::array kCommands{
             "      [--coins N | --bets A,B,C]\n"
             "      C1 C2 C3 C4 C5 | -\n"
             "    Print the exact value of all 32 holds, best first, one per line:\n"
-            "    <EV per coin>\\t<mask>\\t<held cards>, and \\tadvisor on the advisor's hold.\n"
+            "    <EV per coin>\\t<mask>\\t<held cards>; in the games with a hand-made\n"
+            "    strategy table (jacks, deluxe), \\tadvisor ends the line of the hold it\n"
+            "    advises for the table of --paytable or of a --preset that is one of\n"
+            "    the game's two.\n"
             "    --coins N: one hand of N coins (1..20, default 5); --bets A,B,C: a round\n"
             "    of three hands, each drawing from its own deck. --pays: the pay per coin\n"
             "    of each of the game's categories from 0 up, as many as the game has (a\n"
@@ -84,7 +87,11 @@ inline constexpr std::array kCommands{
             "    Print the exact return over all deals with perfect play and with the\n"
             "    advisor (both unless --strategy picks one), and each final hand's count,\n"
             "    probability and 1 in N. Counts are out of 2,598,960 deals x 5 x C(47,5):\n"
-            "    every deal weighs the same whatever number of cards it draws.",
+            "    every deal weighs the same whatever number of cards it draws. The\n"
+            "    advisor, in every game, plays the list advise follows for the table of\n"
+            "    --paytable or of a --preset that is one of the game's two (with --pays\n"
+            "    as well, under those pays); --pays or another --preset alone has no\n"
+            "    advisor.",
             runReturn},
     Command{"presets",
             "presets --game G\n"

@@ -4,6 +4,7 @@
 #include "engine/pay_presets.h"
 
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace vexley::analyze {
@@ -11,18 +12,31 @@ namespace {
 
 constexpr int kDefaultCoins = 5;
 
-// Whole numbers separated by commas; nothing when any part is not one.
-std::optional<std::vector<long>> parseNumberList(std::string_view text) {
-    std::vector<long> numbers;
+// One number of a list as it was written.
+struct ListedNumber {
+    long value;
+    std::string_view text;
+};
+
+// Whole numbers separated by commas; nothing when any part is not one. A
+// number too large for a long keeps its sign at the long's limit: it is
+// still a number, out of every range the options allow.
+std::optional<std::vector<ListedNumber>> parseNumberList(std::string_view text) {
+    std::vector<ListedNumber> numbers;
     for (;;) {
         const std::size_t comma = text.find(',');
         const std::string_view part = text.substr(0, comma);
         long value = 0;
         const auto [end, problem] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (part.empty() || problem != std::errc{} || end != part.data() + part.size()) {
+        if (part.empty() || end != part.data() + part.size() ||
+            (problem != std::errc{} && problem != std::errc::result_out_of_range)) {
             return std::nullopt;
         }
-        numbers.push_back(value);
+        if (problem == std::errc::result_out_of_range) {
+            value = part.front() == '-' ? std::numeric_limits<long>::min()
+                                        : std::numeric_limits<long>::max();
+        }
+        numbers.push_back({value, part});
         if (comma == std::string_view::npos) {
             return numbers;
         }
@@ -58,6 +72,7 @@ std::optional<PayChoice> presetChoice(const GameRules& rules, std::string_view n
     if (!preset->note.empty()) {
         choice.description += " (" + std::string(preset->note) + ")";
     }
+    choice.advisorPayTable = preset->altPayTable;
     const std::optional<StrategyGame> game = strategyGameFor(rules.id);
     if (game && preset->altPayTable) {
         choice.advisorTable = strategyTable(*game, *preset->altPayTable);
@@ -85,6 +100,7 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
             return std::nullopt;
         }
         const NamedPayTable& table = rules->payTable(*alt);
+        choice.advisorPayTable = alt;
         if (const std::optional<StrategyGame> game = strategyGameFor(rules->id)) {
             choice.advisorTable = strategyTable(*game, *alt);
         }
@@ -96,7 +112,7 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
     }
 
     const int count = rules->categoryCount();
-    const std::optional<std::vector<long>> numbers = parseNumberList(*pays);
+    const std::optional<std::vector<ListedNumber>> numbers = parseNumberList(*pays);
     if (!numbers || numbers->size() != static_cast<std::size_t>(count)) {
         error.message = "--pays needs " + std::to_string(count) +
                         " whole numbers separated by commas for " + gameName +
@@ -105,22 +121,22 @@ std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& err
     }
     choice.row = PayTable{};
     for (int c = 0; c < count; ++c) {
-        const long pay = (*numbers)[static_cast<std::size_t>(c)];
-        if (pay < 0 || pay > kMaxCustomPay) {
-            error.message = "--pays: pay " + std::to_string(pay) + " of category " +
-                            std::to_string(c) + " is outside 0.." + std::to_string(kMaxCustomPay);
+        const ListedNumber& pay = (*numbers)[static_cast<std::size_t>(c)];
+        if (pay.value < 0 || pay.value > kMaxCustomPay) {
+            error.message = "--pays: pay " + std::string(pay.text) + " of category " +
+                            std::to_string(c) + " is out of range (" + payRangeText() + ")";
             return std::nullopt;
         }
-        choice.row[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(pay);
+        choice.row[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(pay.value);
     }
     if (choice.row[category::NoWin] != 0) {
         error.message = "--pays: category 0 (no win) cannot pay";
         return std::nullopt;
     }
     choice.description = gameName + ", pays " + std::string(*pays);
-    if (choice.advisorTable) {
+    if (choice.advisorPayTable) {
         choice.description +=
-            " (advisor: " + std::string(choice.advisorTable->payTable) + " table)";
+            " (advisor: " + std::string(rules->payTable(*choice.advisorPayTable).name) + " table)";
     }
     return choice;
 }
@@ -130,22 +146,23 @@ std::optional<int> parseCoins(const CommandLine& line, UsageError& error) {
     if (!text) {
         return kDefaultCoins;
     }
-    const std::optional<std::vector<long>> numbers = parseNumberList(*text);
-    if (!numbers || numbers->size() != 1 || numbers->front() < 1 || numbers->front() > kMaxBet) {
+    const std::optional<std::vector<ListedNumber>> numbers = parseNumberList(*text);
+    if (!numbers || numbers->size() != 1 || numbers->front().value < 1 ||
+        numbers->front().value > kMaxBet) {
         error.message = "--coins needs a whole number from 1 to " + std::to_string(kMaxBet) +
                         ", not \"" + std::string(*text) + "\"";
         return std::nullopt;
     }
-    return static_cast<int>(numbers->front());
+    return static_cast<int>(numbers->front().value);
 }
 
 std::optional<std::array<int, kRoundHands>> parseBets(std::string_view text, UsageError& error) {
-    const std::optional<std::vector<long>> numbers = parseNumberList(text);
+    const std::optional<std::vector<ListedNumber>> numbers = parseNumberList(text);
     std::array<int, kRoundHands> bets{};
     bool valid = numbers && numbers->size() == kRoundHands;
     bool anyBet = false;
     for (std::size_t i = 0; valid && i < bets.size(); ++i) {
-        const long bet = (*numbers)[i];
+        const long bet = (*numbers)[i].value;
         valid = bet >= 0 && bet <= kMaxBet;
         bets[i] = static_cast<int>(bet);
         anyBet = anyBet || bet > 0;

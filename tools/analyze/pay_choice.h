@@ -20,8 +20,12 @@ inline constexpr int kMaxBet = 20; // coins per hand
 struct PayChoice {
     int gameId = 0;
     PayTable row{};
-    // The advisor's strategy table: the one of --paytable; none when only
-    // --pays is given (the advisor has no table for other pays).
+    // The game's named table whose advisor plays: the one of --paytable, or
+    // of --preset when it names one of the game's own two; none for --pays
+    // or another published table alone.
+    std::optional<bool> advisorPayTable;
+    // That table's hand-made strategy table, where the game has one; the
+    // other games' advisor follows the list derived for the table.
     std::optional<StrategyTable> advisorTable;
     std::string description; // "Jacks or Better 9/6" or "Jacks or Better, pays 0,1,..."
 
@@ -31,8 +35,7 @@ struct PayChoice {
 // --game and either --paytable or --pays a,b,c,... (one whole number per
 // category of the game, the pay per coin of categories 0 up; category 0 must
 // pay 0). With both, the pays come from --pays and the advisor follows the
-// table of --paytable. The advisor only plays the games with a strategy
-// table. Or --preset NAME alone: one of the game's published tables
+// table of --paytable. Or --preset NAME alone: one of the game's published tables
 // (pay_presets.h); the game's own two are then the same as --paytable.
 std::optional<PayChoice> parsePayChoice(const CommandLine& line, UsageError& error);
 
