@@ -261,9 +261,11 @@ void pokerSession::restoreCustomPays() {
     customPays =
         CustomPays{*read.row, settings_.readString(sectionName, lastround::CustomName, "")};
     if (!isValidPayName(customPays->name)) {
-        payTableProblem = "The name in [" + sectionName + "] CustomName is not used (at most " +
-                          std::to_string(kMaxCustomNameLength) +
-                          " characters, no control characters); your pay table goes by its pays.";
+        payTableProblem =
+            "The name in [" + sectionName + "] CustomName is not used (at most " +
+            std::to_string(kMaxCustomNameLength) +
+            " bytes of UTF-8, no control or format characters); your pay table goes by "
+            "its pays.";
         customPays->name.clear();
     }
 }

@@ -103,7 +103,9 @@ constexpr const char* kRoundColumns =
 
 // The player's own table of a round of a valid game from its pays and name
 // columns: none for empty pays (a named table); false when they are no table
-// of the game.
+// of the game. A name the game no longer takes (a control or format
+// character, kept by an older version) is left out and the round kept, as
+// the settings file's is.
 bool readCustomPays(int gameId, const QString& pays, const QString& name,
                     std::optional<CustomPays>& custom) {
     custom.reset();
@@ -111,10 +113,11 @@ bool readCustomPays(int gameId, const QString& pays, const QString& name,
         return true;
     }
     const PayFiguresRead read = readPayFigures(gameId, pays.toStdString());
-    if (!read.row || !isValidPayName(name.toStdString())) {
+    if (!read.row) {
         return false;
     }
-    custom = CustomPays{*read.row, name.toStdString()};
+    const std::string text = name.toStdString();
+    custom = CustomPays{*read.row, isValidPayName(text) ? text : std::string()};
     return true;
 }
 

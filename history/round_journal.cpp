@@ -163,10 +163,12 @@ std::optional<JournalRound> parseRoundText(std::string_view line) {
         name.erase(0, 1);
     }
     const PayFiguresRead figures = readPayFigures(r.gameId, pays);
-    if (!figures.row || !isValidPayName(name)) {
+    if (!figures.row) {
         return std::nullopt;
     }
-    r.customPays = CustomPays{*figures.row, name};
+    // A name the game no longer takes (kept by an older version) is left
+    // out; the round stays.
+    r.customPays = CustomPays{*figures.row, isValidPayName(name) ? name : std::string()};
     return entry;
 }
 

@@ -297,14 +297,44 @@ TEST(RoundJournalTest, ALineKeepsThePlayersOwnTableAndReadsLinesWithoutOne) {
         expectSameRound(back->round, entry.round);
         EXPECT_EQ(back->round.customPays, custom) << line;
     }
-    // Lines a journal can hold only when damaged: a stray word, pays that
-    // are no table of the game, a name with a blank at its end.
+    // A name an older version kept with a format character in it: the
+    // round stays, without the name.
+    entry.round.customPays = CustomPays{fullPay, "Full \u202ePay"};
+    const std::optional<JournalRound> named = parseJournalLine(journalLine(entry));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->round.customPays, (CustomPays{fullPay, ""}));
+
+    // Lines a journal can hold only when damaged. A sealed line with
+    // anything added or cut off; and in the older form, without a seal, a
+    // stray word, a mark without pays, pays that are no table of the game.
     entry.round.customPays.reset();
-    const std::string plain = journalLine(entry);
-    for (const std::string& bad : {plain + " extra", plain + " custom", plain + " custom 0,1,2",
-                                   plain + " custom 0,1,2,2,3,5,9,15,25,200,250 name "}) {
+    const std::string sealed = journalLine(entry);
+    std::string plain = sealed;
+    for (int field = 0; field < 5; ++field) { // the mark, two seals and two banks
+        plain.erase(0, plain.find(' ') + 1);
+    }
+    ASSERT_TRUE(parseJournalLine(plain));
+    for (const std::string& bad : {sealed + " extra", sealed.substr(0, sealed.size() - 1),
+                                   plain + " extra", plain + " custom", plain + " custom 0,1,2"}) {
         EXPECT_FALSE(parseJournalLine(bad)) << bad;
     }
+}
+
+// A round an older version stored under a name the game no longer takes
+// keeps its place in the history; only the name is left out.
+TEST_F(RoundHistoryTest, ARoundUnderANameNoLongerTakenIsKept) {
+    const PayTable fullPay{0, 1, 2, 2, 3, 5, 9, 15, 25, 200, 250};
+    RoundRecord round = samples(1).front();
+    round.gameId = game::DeucesWild;
+    round.customPays = CustomPays{fullPay, "Full \u202ePay"};
+    {
+        RoundHistory history(path());
+        ASSERT_TRUE(history.record(round));
+    }
+    const RoundHistory reader(path(), RoundHistory::Access::ReadOnly);
+    const std::vector<RoundRecord> rounds = reader.rounds();
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_EQ(rounds.front().customPays, (CustomPays{fullPay, ""}));
 }
 
 TEST_F(RoundHistoryTest, DrillAnswersAreKeptAndRetiredCardsLeave) {

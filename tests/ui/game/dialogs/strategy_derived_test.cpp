@@ -43,14 +43,20 @@ class DerivedListDialog : public testing::Test {
     }
     void TearDown() override { ::unsetenv("XDG_CACHE_HOME"); }
 
-    // A short made-up list in the cache, so that the dialog shows it at once.
-    static DerivedStrategy cacheList(const GameRules& rules, bool altPayTable) {
-        DerivedStrategy list{rules.id, rules.payTable(altPayTable).row, {}, 0.97, 0.98};
-        list.rows = {{"4 Royal", {"4 Royal"}, 18.5, 0.01},
-                     {"Four Aces, 2-4", {"Four Aces", "Four 2-4"}, 5.25, 0.09},
-                     {"Redraw", {"Redraw"}, 0.25, 0.9}};
+    // A short made-up list in the cache with the figures its rows give (a
+    // list is followed only then), so that the dialog shows it at once.
+    static DerivedStrategy cacheList(const GameRules& rules, const PayTable& pays,
+                                     std::vector<DerivedRow> rows) {
+        const DerivedStrategy list = valueStrategyList(rules, pays, rows);
+        EXPECT_EQ(list.rows.size(), rows.size());
         EXPECT_TRUE(writeCachedStrategy(derivedStrategyCacheFolder(), rules, list));
         return list;
+    }
+    static DerivedStrategy cacheList(const GameRules& rules, bool altPayTable) {
+        return cacheList(rules, rules.payTable(altPayTable).row,
+                         {{"4 Royal", {"4 Royal"}, 0, 0},
+                          {"Pat Straight, Full House", {"Pat Straight", "Pat Full House"}, 0, 0},
+                          {"Redraw", {"Redraw"}, 0, 0}});
     }
 
     static bool waitForList(const TStrategyTable& dialog) {
@@ -63,7 +69,7 @@ class DerivedListDialog : public testing::Test {
 };
 
 TEST_F(DerivedListDialog, HandMadeTableWithTheDerivedListATabAway) {
-    cacheList(gameRules(game::JacksOrBetter), true);
+    const DerivedStrategy list = cacheList(gameRules(game::JacksOrBetter), true);
     TStrategyTable dialog(*session);
     dialog.fillGame(gameRules(game::JacksOrBetter), true);
     EXPECT_EQ(dialog.windowTitle(), "Strategy Table for Jacks or Better (9/6)");
@@ -75,9 +81,12 @@ TEST_F(DerivedListDialog, HandMadeTableWithTheDerivedListATabAway) {
     ASSERT_TRUE(waitForList(dialog));
     ASSERT_EQ(dialog.list()->count(), 3);
     EXPECT_EQ(dialog.list()->item(1)->text(),
-              "    2   " + QStringLiteral("Four Aces, 2-4").leftJustified(33) + "    5.2500");
+              "    2   " + QStringLiteral("Pat Straight, Full House").leftJustified(33) +
+                  QString::asprintf("  %8.4f", list.rows[1].value));
     EXPECT_EQ(dialog.status()->text(),
-              "List return 97.0000 %, perfect play 98.0000 % (1.0000 points less)");
+              QString::asprintf("List return %.4f %%, perfect play %.4f %% (%.4f points less)",
+                                list.listReturn * 100.0, list.perfectReturn * 100.0,
+                                (list.perfectReturn - list.listReturn) * 100.0));
     EXPECT_TRUE(dialog.saveCardButton()->isEnabled());
 
     dialog.tabs()->setCurrentIndex(0);
@@ -100,9 +109,7 @@ TEST_F(DerivedListDialog, PlayersOwnTableGetsTheListOfItsPays) {
     const GameRules& jacks = gameRules(game::JacksOrBetter);
     CustomPays own{jacks.payTable(true).row, "Downtown"};
     own.row[category::Flush] = 7;
-    DerivedStrategy list{jacks.id, own.row, {}, 0.99, 0.995};
-    list.rows = {{"4 Royal", {"4 Royal"}, 18.5, 0.001}, {"Redraw", {"Redraw"}, 0.25, 0.999}};
-    ASSERT_TRUE(writeCachedStrategy(derivedStrategyCacheFolder(), jacks, list));
+    cacheList(jacks, own.row, {{"4 Royal", {"4 Royal"}, 0, 0}, {"Redraw", {"Redraw"}, 0, 0}});
 
     TStrategyTable dialog(*session);
     dialog.fillGame(jacks, true, own);
