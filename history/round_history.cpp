@@ -38,13 +38,15 @@ bool isLock(const QSqlError& error) {
     return code == kSqliteBusy || code == kSqliteLocked;
 }
 
-// And for a write the disk could not take: full, or failing to write.
+// And for a write the disk could not take: full, failing to write, or
+// made read-only under the game. Each may pass, so the round is kept.
+constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteFull = 13;
 
 bool isNoRoom(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == kSqliteFull || code == kSqliteIoError;
+    return code == kSqliteFull || code == kSqliteIoError || code == kSqliteReadOnly;
 }
 
 QString lockedMessage() {

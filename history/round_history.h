@@ -44,7 +44,8 @@ class RoundHistory {
     bool isOpen() const { return open_; }
     // Another program held the file locked at the last try.
     bool isLocked() const { return locked_; }
-    // The disk could not take the last write (full, or failing to write).
+    // The disk could not take the last write (full, read-only, or failing
+    // to write).
     bool hasNoRoom() const { return noRoom_; }
     // The last check found the file damaged or not a database (the game
     // sets such a file aside; a reader only reports it).
@@ -63,7 +64,7 @@ class RoundHistory {
     enum class StoreResult {
         Stored,
         Locked, // another program holds the file; the round may be stored later
-        NoRoom, // the disk cannot take it now (full); the round may be stored later
+        NoRoom, // the disk cannot take it now (full, read-only); it may be stored later
         Failed, // problem() says why
     };
 

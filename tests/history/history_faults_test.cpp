@@ -159,8 +159,10 @@ TEST(HistoryFaults, AFullOrReadOnlyDiskReportsTheRoundAndKeepsTheOthers) {
     ASSERT_TRUE(disk.remountReadOnly());
     RoundHistory history(path);
     RoundRecord round = roundNumber(stored + 1);
-    EXPECT_FALSE(history.record(round));
-    EXPECT_FALSE(history.problem().isEmpty());
+    // Kept for a later try: a disk made read-only may be writable again.
+    EXPECT_EQ(history.store(round), RoundHistory::StoreResult::NoRoom);
+    EXPECT_TRUE(history.problem().contains(QStringLiteral("rounds are kept until it can be")))
+        << history.problem().toStdString();
     const RoundHistory reader(path, RoundHistory::Access::ReadOnly);
     EXPECT_EQ(reader.roundCount(), stored);
 }
