@@ -76,8 +76,7 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
     auto* emblem = new QLabel(this);
     emblem->setPixmap(QPixmap(builtinBitmapPath(u"AboutEmblem")));
     emblem->setGeometry(75, 131, 34, 35);
-    auto* games =
-        new QLabel(tr("Jacks or Better and Bonus Deluxe,\nwith a strategy trainer"), this);
+    auto* games = new QLabel(tr("Nine video poker games,\nwith a strategy trainer"), this);
     games->setFont(gameFont(GameFace::Arial, 13, true));
     games->setGeometry(118, 131, kAboutWidth - 118 - 20, 35);
 

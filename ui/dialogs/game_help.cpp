@@ -86,7 +86,11 @@ TGameHelpForm::TGameHelpForm(TCorvishSession& session, QWidget* parent)
     setPalette(colours(Qt::black, Qt::white));
     setAutoFillBackground(true);
     gameId_ = isValidGameId(session.LastGame) ? session.LastGame : game::JacksOrBetter;
-    const QString title = tr("%1 Poker Help").arg(session.GameName(-1));
+    // "Jacks or Better Poker Help", but "Bonus Poker Help": a name that
+    // already says Poker does not say it twice.
+    const QString name = session.GameName(-1);
+    const QString title = name.endsWith(QStringLiteral(" Poker")) ? tr("%1 Help").arg(name)
+                                                                  : tr("%1 Poker Help").arg(name);
     setWindowTitle(title);
 
     book_ = new QStackedWidget(this);

@@ -68,6 +68,9 @@ TEST_F(DialogTest, GameHelpPagesAndTitle) {
     TGameHelpForm help(*session);
     help.show();
     EXPECT_EQ(help.windowTitle(), "Bonus Deluxe Poker Help");
+    // A name that says Poker already does not say it twice.
+    session->LastGame = game::BonusPoker;
+    EXPECT_EQ(TGameHelpForm(*session).windowTitle(), "Bonus Poker Help");
     EXPECT_EQ(help.currentPage(), 0);
     EXPECT_EQ(help.previousButton(0), nullptr);
     EXPECT_EQ(help.nextButton(TGameHelpForm::kPageCount - 1), nullptr);
