@@ -68,9 +68,18 @@ TEST_F(DialogTest, GameHelpPagesAndTitle) {
     TGameHelpForm help(*session);
     help.show();
     EXPECT_EQ(help.windowTitle(), "Bonus Deluxe Poker Help");
-    // A name that says Poker already does not say it twice.
-    session->LastGame = game::BonusPoker;
-    EXPECT_EQ(TGameHelpForm(*session).windowTitle(), "Bonus Poker Help");
+    // Every game's help: its name and "Poker Help", the word Poker never
+    // twice.
+    const QStringList titles{"Jacks or Better Poker Help",    "Bonus Poker Help",
+                             "Bonus Deluxe Poker Help",       "Deuces Wild Poker Help",
+                             "Double Bonus Poker Help",       "Double Double Bonus Poker Help",
+                             "Super Double Bonus Poker Help", "Triple Double Bonus Poker Help",
+                             "Super Aces Bonus Poker Help"};
+    for (int id = 0; id < kGameCount; ++id) {
+        session->LastGame = id;
+        EXPECT_EQ(TGameHelpForm(*session).windowTitle(), titles[id]);
+    }
+    session->LastGame = game::BonusDeluxe;
     EXPECT_EQ(help.currentPage(), 0);
     EXPECT_EQ(help.previousButton(0), nullptr);
     EXPECT_EQ(help.nextButton(TGameHelpForm::kPageCount - 1), nullptr);
