@@ -3,6 +3,7 @@
 #include "engine/card_text.h"
 #include "engine/game_catalogue.h"
 #include "history/history_schema.h"
+#include "history/playable_bets.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -87,15 +88,10 @@ std::optional<std::array<Card, kHandSize>> cardsFrom(const QString& text) {
     return parseHand(std::string_view(text.toStdString())).value;
 }
 
-// A row of a damaged or foreign file can hold any numbers. Only rows that
-// are rounds the game could have played come back, so that nothing reading
-// the history indexes a table with a stranger's number.
-constexpr int kLargestHandBet = 20; // coins on one hand
-
+// A row of a damaged or foreign file can hold any numbers: only rows that
+// are rounds the game could have played come back.
 bool isPlayable(int gameId, const RoundBets& bets) {
-    const bool betsInRange = std::all_of(
-        bets.begin(), bets.end(), [](int bet) { return bet >= 0 && bet <= kLargestHandBet; });
-    return isValidGameId(gameId) && betsInRange && bets[0] + bets[1] + bets[2] > 0;
+    return isValidGameId(gameId) && handBetsInRange(bets) && bets[0] + bets[1] + bets[2] > 0;
 }
 
 // The columns of a whole round, in the order rounds() reads them.

@@ -1,6 +1,7 @@
 #include "history/round_journal.h"
 
 #include "engine/game_catalogue.h"
+#include "history/playable_bets.h"
 #include "settings/atomic_file.h"
 
 #include <QCryptographicHash>
@@ -34,8 +35,6 @@ constexpr std::size_t kSealLength = 32;
 
 // The largest bank a line can hold: the bank's own limit.
 constexpr std::int64_t kLargestBank = std::numeric_limits<std::int32_t>::max();
-// Coins on one hand.
-constexpr int kLargestHandBet = 20;
 
 std::string sealOfText(std::string_view text) {
     const QByteArray digest =
@@ -141,8 +140,7 @@ std::optional<JournalRound> parseRoundText(std::string_view line) {
     read = read && static_cast<bool>(in >> r.win);
     // Only a round the game could have played: a line is outside input.
     constexpr unsigned kHolds = 1u << kHandSize;
-    const bool betsInRange = std::all_of(
-        r.bets.begin(), r.bets.end(), [](int bet) { return bet >= 0 && bet <= kLargestHandBet; });
+    const bool betsInRange = handBetsInRange(r.bets);
     if (!read || (alt != 0 && alt != 1) || !isValidGameId(r.gameId) || !betsInRange ||
         r.totalBet() == 0 || r.heldMask >= kHolds || r.advisedMask >= kHolds ||
         r.bestMask >= kHolds || r.win < 0 || entry.settled.serial < 0) {
