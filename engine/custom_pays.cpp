@@ -1,10 +1,15 @@
 #include "engine/custom_pays.h"
 
+#include "engine/category_labels.h"
 #include "engine/game_rules.h"
+#include "engine/pay_presets.h"
 #include "engine/profile.h"
 #include "engine/unicode_text.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace vexley {
 
@@ -130,11 +135,64 @@ PayTable payRowInForce(int gameId, bool altPayTable, const std::optional<CustomP
     return custom ? custom->row : payTableFor(gameId, altPayTable);
 }
 
+namespace {
+
+// The categories whose pays differ between two rows of a game, the best
+// hand first as the pay-table dialog lists them.
+std::vector<int> differingPays(const GameRules& rules, const PayTable& a, const PayTable& b) {
+    std::vector<int> differing;
+    for (int c = rules.categoryCount() - 1; c > category::NoWin; --c) {
+        if (a[static_cast<std::size_t>(c)] != b[static_cast<std::size_t>(c)]) {
+            differing.push_back(c);
+        }
+    }
+    return differing;
+}
+
+// The title of a table of the player's that has no name (see payRowName).
+std::string unnamedTableTitle(int gameId, const PayTable& row) {
+    const std::span<const PayPreset> published = payPresets(gameId);
+    for (const PayPreset& preset : published) {
+        if (preset.row == row) {
+            return std::string(preset.name);
+        }
+    }
+    const GameRules& rules = gameRules(gameId);
+    const std::int8_t fullHouse = rules.places.fullHouse;
+    const std::int8_t flush = rules.places.flush;
+    if (fullHouse < 0 || flush < 0) {
+        return "own table";
+    }
+    const auto pay = [&row](int place) { return row[static_cast<std::size_t>(place)]; };
+    std::string title =
+        "own table " + std::to_string(pay(fullHouse)) + '/' + std::to_string(pay(flush));
+    std::optional<std::vector<int>> nearest;
+    for (const PayPreset& preset : published) {
+        if (preset.row[static_cast<std::size_t>(fullHouse)] == pay(fullHouse) &&
+            preset.row[static_cast<std::size_t>(flush)] == pay(flush)) {
+            std::vector<int> differing = differingPays(rules, row, preset.row);
+            if (!nearest || differing.size() < nearest->size()) {
+                nearest = std::move(differing);
+            }
+        }
+    }
+    if (nearest && nearest->size() == 1) {
+        const int c = nearest->front();
+        title +=
+            ", " + std::string(categoryLabels(rules, c).shortName) + ' ' + std::to_string(pay(c));
+    } else if (nearest) {
+        title += ", " + std::to_string(nearest->size()) + " pays changed";
+    }
+    return title;
+}
+
+} // namespace
+
 std::string payRowName(int gameId, bool altPayTable, const std::optional<CustomPays>& custom) {
     if (!custom) {
         return std::string(payTableName(gameId, altPayTable));
     }
-    return custom->name.empty() ? payFigures(gameId, custom->row) : custom->name;
+    return custom->name.empty() ? unnamedTableTitle(gameId, custom->row) : custom->name;
 }
 
 std::optional<bool> namedTableWithPays(int gameId, const PayTable& row) {

@@ -69,8 +69,15 @@ PayFiguresRead readPayFigures(int gameId, std::string_view text);
 // game's named table that the alternative flag selects.
 PayTable payRowInForce(int gameId, bool altPayTable, const std::optional<CustomPays>& custom);
 
-// Its name as lists and reports show it: the player's name for their table,
-// or its figures when it has none; the named table's name ("9/6").
+// Its name as headings, lists and reports show it: the named table's name
+// ("9/6"); the player's name for their table. A table of the player's
+// without a name goes by the published table whose pays it has ("Full
+// Pay"), else by its full house and flush pays the way tables are called,
+// "own table 10/7"; where a published table has that full house and flush,
+// what sets it apart from the nearest one follows: its one other pay
+// ("own table 9/7, Two Pair 2") or how many pays differ ("own table 9/6,
+// 3 pays changed"). The settings file and the history keep the pays
+// themselves (payFigures), never this name.
 std::string payRowName(int gameId, bool altPayTable, const std::optional<CustomPays>& custom);
 
 // The flag of the game's named table whose pays are `row`, if one has them.

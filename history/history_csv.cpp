@@ -1,6 +1,7 @@
 #include "history/history_csv.h"
 
 #include "engine/card_text.h"
+#include "engine/custom_pays.h"
 #include "engine/game_catalogue.h"
 #include "engine/pay_tables.h"
 
@@ -32,9 +33,17 @@ std::string gameName(int gameId) {
 }
 
 // The name of the round's pay row: the named table's, the player's name for
-// their own table, or its figures.
+// their own table, or the figures of one without a name (the form --pays
+// takes), which a spreadsheet can read back where a title would not tell
+// every pay.
 std::string payTableText(const RoundRecord& round) {
-    return isValidGameId(round.gameId) ? round.payTableName() : std::string();
+    if (!isValidGameId(round.gameId)) {
+        return {};
+    }
+    if (round.customPays && round.customPays->name.empty()) {
+        return payFigures(round.gameId, round.customPays->row);
+    }
+    return round.payTableName();
 }
 
 // A field as CSV writes it: in double quotes, its quotes doubled, when it

@@ -3,11 +3,15 @@
 
 #include "engine/custom_pays.h"
 #include "engine/game_rules.h"
+#include "engine/pay_presets.h"
 #include "engine/unicode_text.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vexley {
 namespace {
@@ -101,6 +105,59 @@ TEST(CustomPays, NamesHoldNoControlOrFormatCharacter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(isValidPayName(c.name), c.valid);
+    }
+}
+
+// What headings and reports call a table: a player's table without a name
+// by the published table with its pays, else by its full house and flush
+// and what sets it apart from a published table of those two.
+TEST(CustomPays, TablesWithoutANameGetATitleAPlayerReads) {
+    const auto with = [](int gameId, bool alt, std::initializer_list<std::pair<int, int>> pays) {
+        PayTable row = payTableFor(gameId, alt);
+        for (const auto& [place, pay] : pays) {
+            row[static_cast<std::size_t>(place)] = pay;
+        }
+        return row;
+    };
+    const CategoryPlaces& triple = gameRules(game::TripleDoubleBonus).places;
+    const CategoryPlaces& jacks = gameRules(game::JacksOrBetter).places;
+    const CategoryPlaces& deuces = gameRules(game::DeucesWild).places;
+    const struct {
+        const char* what;
+        int gameId;
+        std::optional<CustomPays> custom;
+        std::string title;
+    } cases[] = {
+        {"a named table", game::JacksOrBetter, std::nullopt, "9/6"},
+        {"the player's name", game::JacksOrBetter,
+         CustomPays{with(game::JacksOrBetter, false, {{jacks.flush, 7}}), "Downtown"}, "Downtown"},
+        {"a named table's pays", game::JacksOrBetter,
+         CustomPays{payTableFor(game::JacksOrBetter, false), ""}, "8/5"},
+        {"a published table's pays", game::DeucesWild,
+         CustomPays{payPresetNamed(game::DeucesWild, "Full Pay")->row, ""}, "Full Pay"},
+        {"a full house no table pays", game::TripleDoubleBonus,
+         CustomPays{with(game::TripleDoubleBonus, false, {{triple.fullHouse, 10}}), ""},
+         "own table 10/7"},
+        {"one pay off a named table", game::TripleDoubleBonus,
+         CustomPays{with(game::TripleDoubleBonus, false, {{triple.twoPair, 2}}), ""},
+         "own table 9/7, Two Pair 2"},
+        {"one pay off the nearer of two 3/2 tables", game::DeucesWild,
+         CustomPays{[&] {
+                        PayTable row = payPresetNamed(game::DeucesWild, "Full Pay")->row;
+                        row[static_cast<std::size_t>(deuces.fourDeuces)] = 400;
+                        return row;
+                    }(),
+                    ""},
+         "own table 3/2, Four Deuces 400"},
+        {"several pays off a named table", game::JacksOrBetter,
+         CustomPays{with(game::JacksOrBetter, true,
+                         {{jacks.twoPair, 3}, {jacks.fourOfAKind, 40}, {jacks.royalFlush, 500}}),
+                    ""},
+         "own table 9/6, 3 pays changed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(payRowName(c.gameId, true, c.custom), c.title);
     }
 }
 

@@ -263,7 +263,7 @@ TEST_F(RoundHistoryTest, EachRoundKeepsThePayRowItWasPlayedWith) {
     }
     EXPECT_EQ(stored[0].payTableName(), "8/5");
     EXPECT_EQ(stored[1].payTableName(), downtown.name);
-    EXPECT_EQ(stored[2].payTableName(), "0,1,2,3,4,5,7,25,50,250");
+    EXPECT_EQ(stored[2].payTableName(), "7/5"); // the published table with its pays
     const std::vector<DrillCard> cards = history.drillCards();
     ASSERT_EQ(cards.size(), played.size());
     EXPECT_EQ(cards[1].customPays, downtown);

@@ -329,7 +329,7 @@ TEST_F(PokerSessionTest, ChoosingACustomTableChecksItAndKnowsTheNamedTables) {
     pays = kJacks96;
     pays[category::FullHouse] = 7;
     EXPECT_TRUE(session.chooseCustomPays({pays, ""}));
-    EXPECT_EQ(session.payTableName(), "0,1,2,3,4,6,7,25,50,250");
+    EXPECT_EQ(session.payTableName(), "own table 7/6");
 }
 
 TEST_F(PokerSessionTest, ACustomTablePaysTheRoundByItsOwnPays) {

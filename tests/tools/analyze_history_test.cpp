@@ -129,7 +129,8 @@ TEST_F(AnalyzeHistory, HistoryNamesEachRoundsPayRowAndLedgerGroupsByTable) {
              "all.jacks_or_better.table.2.name\tDowntown, \"big\"\n",
              "all.jacks_or_better.table.2.pays\t0,1,2,3,4,6,9,25,50,800\n",
              "all.jacks_or_better.table.2.rounds\t2\n",
-             "all.jacks_or_better.table.3.name\t0,1,2,3,4,5,7,25,50,250\n",
+             "all.jacks_or_better.table.3.name\t7/5\n",
+             "all.jacks_or_better.table.3.pays\t0,1,2,3,4,5,7,25,50,250\n",
              "session.jacks_or_better.table.2.credits_bet\t20\n",
          }) {
         EXPECT_NE(ledger.out.find(line), std::string::npos) << line;
