@@ -31,10 +31,15 @@ TEST_FUZZ_SECONDS ?= 5
 # `make soak` plays SOAK_ROUNDS random rounds through the round controller.
 SOAK_ROUNDS       ?= 100000
 
-.PHONY: deps configure build run test soak bench fuzz fuzz-build format clean
+.PHONY: deps run-deps configure build run-build run test soak bench fuzz fuzz-build format clean
 
+# `make run` installs only what building and playing the game needs; every
+# other target installs the full list (tests, fuzzers, screenshot tools).
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
+
+run-deps:
+	@bash scripts/install-deps.sh run
 
 configure: deps
 	@$(CONFIGURE) > /dev/null
@@ -42,19 +47,21 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The game program when it exists, else the command-line analyzer.
-run: deps
+# The game as a player builds it: optimised, precompiled headers, unity groups.
+run-build: run-deps
 	@$(CONFIGURE_RUN) > /dev/null
-	@if cmake --build $(RUN_DIR) --target help | grep '^vexley:' > /dev/null; then \
-		cmake --build $(RUN_DIR) -j $(JOBS) --target vexley && $(RUN_DIR)/bin/vexley ; \
-	else \
-		cmake --build $(RUN_DIR) -j $(JOBS) --target vexley-analyze && \
-		$(RUN_DIR)/bin/vexley-analyze --help ; \
-	fi
+	cmake --build $(RUN_DIR) -j $(JOBS) --target vexley
 
+run: run-build
+	$(RUN_DIR)/bin/vexley
+
+# Besides the tests and a short run of every fuzzer, `make test` builds the
+# game as `make run` does: its unity groups put files together that no other
+# build compiles as one, so a clash of their names shows here.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@$(MAKE) --no-print-directory run-build
 
 soak: build
 	QT_QPA_PLATFORM=offscreen VEXLEY_SOAK_ROUNDS=$(SOAK_ROUNDS) $(BUILD_DIR)/bin/vexley_credit_soak
