@@ -69,6 +69,13 @@ class TitleBox final : public QWidget {
     QString title_;
 };
 
+// The body of a page; the game's page and the modes page quote the returns
+// of the game's tables.
+QString bodyText(int page, int gameId, const TableReturns& returns) {
+    return page == TGameHelpForm::kGamePage ? gameHelpGamePage(gameRules(gameId), returns)
+                                            : gameHelpPageText(page, gameRules(gameId), returns);
+}
+
 QPalette colours(const QColor& window, const QColor& text) {
     QPalette palette;
     palette.setColor(QPalette::Window, window);
@@ -103,14 +110,17 @@ TGameHelpForm::TGameHelpForm(TCorvishSession& session, QWidget* parent)
     book_->setCurrentIndex(0);
     next_[0]->setFocus();
 
-    // The returns take the analyzer a second or so; the page says it is
-    // counting until they come.
+    // The returns take the analyzer a second or so; the pages that quote
+    // them say it is counting until they come.
     returnsCount_ = std::thread([this] {
         const std::array<double, 2> rates = perfectPlayReturns(gameRules(gameId_));
         QMetaObject::invokeMethod(
             this,
             [this, rates] {
-                gameBody_->setText(gameHelpGamePage(gameRules(gameId_), {rates[0], rates[1]}));
+                for (int page = 0; page < kPageCount; ++page) {
+                    bodies_[static_cast<std::size_t>(page)]->setText(
+                        bodyText(page, gameId_, {rates[0], rates[1]}));
+                }
                 returnsShown_ = true;
             },
             Qt::QueuedConnection);
@@ -137,12 +147,8 @@ QWidget* TGameHelpForm::buildPage(int page, const QString& title) {
     number->move(634, 19);
     addTextShadow(number);
 
-    auto* body = new QLabel(page == kGamePage ? gameHelpGamePage(gameRules(gameId_), {})
-                                              : gameHelpPageText(page),
-                            sheet);
-    if (page == kGamePage) {
-        gameBody_ = body;
-    }
+    auto* body = new QLabel(bodyText(page, gameId_, {}), sheet);
+    bodies_[static_cast<std::size_t>(page)] = body;
     body->setTextFormat(Qt::RichText);
     body->setWordWrap(true);
     body->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,10 +3,10 @@
 // The game screens' help: three pages on betting, holding and drawing, the
 // playing modes and pay tables, and a few facts about the game, and a fourth
 // on the current game itself (its pay tables, what is special, the returns
-// of its two tables with perfect play, counted while the help is open),
-// titled with the game's name. It always opens on the first page; "Exit
-// Help", Escape and Enter (while no other button has the focus) close it,
-// and a left press on any of its buttons clicks.
+// of its two tables with perfect play, counted while the help is open; the
+// second page quotes the same returns), titled with the game's name. It always opens on the first
+// page; "Exit Help", Escape and Enter (while no other button has the focus) close it, and a left
+// press on any of its buttons clicks.
 //
 //     TGameHelpForm help(session, screen);
 //     help.exec();
@@ -35,7 +35,7 @@ class TGameHelpForm : public QDialog {
     static constexpr int kPageCount = 4;
     static constexpr int kGamePage = 3;
 
-    // The returns are on the game's page (the count has finished).
+    // The returns are on the pages that quote them (the count has finished).
     bool returnsShown() const { return returnsShown_; }
 
     // The page showing, 0..2, and the buttons of a page (null where the
@@ -57,7 +57,7 @@ class TGameHelpForm : public QDialog {
     TCorvishSession& session_;
     int gameId_ = 0;
     QStackedWidget* book_ = nullptr;
-    QLabel* gameBody_ = nullptr;
+    std::array<QLabel*, kPageCount> bodies_{};
     bool returnsShown_ = false;
     std::thread returnsCount_;
     std::array<QPushButton*, kPageCount> next_{};

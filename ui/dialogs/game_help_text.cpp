@@ -14,7 +14,7 @@ namespace {
 // Words in {braces} are key or button names and show in yellow. A line that
 // begins with '~' is a note; one that begins with '|' is a key and what it
 // does ("|F5|Auto Hold..."), and neighbouring key lines form one table.
-constexpr std::array<const char*, 7> kPlaying{
+constexpr std::array<const char*, 8> kPlaying{
     "Bet one credit with the {CONTROL} key or the {BET 1} button, or the largest bet at "
     "once with {MAX BET}. Below the maximum bet, deal with the {SPACE BAR}, {ENTER} or "
     "{DEAL}.",
@@ -23,6 +23,9 @@ constexpr std::array<const char*, 7> kPlaying{
     "Draw with {ENTER}, the {SPACE BAR} or {DRAW}. The cards you hold stand in all three "
     "hands; each hand replaces its discards from its own deck, and every winning hand "
     "is paid.",
+    "{SEE PAYS}, or {V} before the deal, shows the pays at every bet. There {V} or {.} "
+    "is {BET UP}, {C} or {,} is {BET DOWN}, and {ESC}, {ENTER}, the {SPACE BAR}, {B} or "
+    "{/} return to the game; while you hold, the card keys still hold cards.",
     "The keys {1} to {5} choose the amounts in the insert-money dialog. The {SPEED} "
     "button changes how fast the cards are dealt.",
     "{F10} shows the statistics of each game and of the whole run, once a game has been "
@@ -40,10 +43,10 @@ constexpr std::array<const char*, 5> kModes{
     "best one, the draw stops and the right hold is shown with its name, its rank and "
     "its expected value. It stays on for every game until you switch it off.",
     "|F7|{Normal Play}: no assistance.",
+    // %1: the game's two tables and their returns, as the analyzer counts them.
     "Pay tables: {9/6} means that a full house pays 9 and a flush 6 for one coin. "
-    "Higher pays give a higher return: Jacks or Better 9/6 returns 99.5% with perfect "
-    "play. The right play depends on the pay table, so the advice always follows the "
-    "one in use.",
+    "Higher pays give a higher return: with perfect play, %1. The right play depends on "
+    "the pay table, so the advice always follows the one in use.",
 };
 
 constexpr std::array<const char*, 9> kFacts{
@@ -85,11 +88,15 @@ QString cardKeysTable() {
         .arg(keys, cards);
 }
 
-QString pageText(std::span<const char* const> lines) {
+// A line's "%1" stands for `figures`, words counted rather than typed.
+QString pageText(std::span<const char* const> lines, const QString& figures) {
     QString text;
     bool inTable = false;
     for (const char* raw : lines) {
-        const QString line = QString::fromUtf8(raw);
+        QString line = QString::fromUtf8(raw);
+        if (line.contains(QStringLiteral("%1"))) {
+            line = line.arg(figures);
+        }
         const bool keyLine = line.startsWith(u'|');
         if (inTable && !keyLine) {
             text += QStringLiteral("</table>");
@@ -119,6 +126,17 @@ QString pageText(std::span<const char* const> lines) {
 
 QString text(std::string_view view) {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size())).trimmed();
+}
+
+QString returnText(const std::optional<double>& rate) {
+    return rate ? QStringLiteral("%1 %").arg(*rate * 100, 0, 'f', 2) : QStringLiteral("(counting)");
+}
+
+// "Jacks or Better 8/5 returns {97.30 %} and 9/6 {99.54 %}".
+QString tableReturnsText(const GameRules& rules, const TableReturns& returns) {
+    return QStringLiteral("%1 %2 returns {%3} and %4 {%5}")
+        .arg(text(rules.name()).toHtmlEscaped(), text(rules.payTable(false).name),
+             returnText(returns[0]), text(rules.payTable(true).name), returnText(returns[1]));
 }
 
 // What sets the game apart, by how it ranks hands.
@@ -165,10 +183,6 @@ QString payTableRows(const GameRules& rules) {
     return rows;
 }
 
-QString returnText(const std::optional<double>& rate) {
-    return rate ? QStringLiteral("%1 %").arg(*rate * 100, 0, 'f', 2) : QStringLiteral("(counting)");
-}
-
 } // namespace
 
 QString gameHelpGamePage(const GameRules& rules, const TableReturns& returns) {
@@ -210,14 +224,15 @@ std::array<double, 2> perfectPlayReturns(const GameRules& rules) {
     return rates;
 }
 
-QString gameHelpPageText(int page) {
+QString gameHelpPageText(int page, const GameRules& rules, const TableReturns& returns) {
+    const QString figures = tableReturnsText(rules, returns);
     switch (page) {
     case 0:
-        return pageText(kPlaying);
+        return pageText(kPlaying, figures);
     case 1:
-        return pageText(kModes);
+        return pageText(kModes, figures);
     default:
-        return pageText(kFacts);
+        return pageText(kFacts, figures);
     }
 }
 

@@ -15,12 +15,14 @@
 
 namespace vexley {
 
-// Pages 0..2: playing, the modes, facts.
-QString gameHelpPageText(int page);
-
 // The return of each of a game's two tables (regular first), credits back
 // per credit bet; nothing while it is still being counted.
 using TableReturns = std::array<std::optional<double>, 2>;
+
+// Pages 0..2: playing, the modes, facts. The modes page's word on pay
+// tables quotes the game's two tables with `returns`, as the game's page
+// does; no page types a return of its own.
+QString gameHelpPageText(int page, const GameRules& rules, const TableReturns& returns);
 
 // The game's page.
 QString gameHelpGamePage(const GameRules& rules, const TableReturns& returns);

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,17 +141,52 @@ TEST_F(DialogTest, GameHelpCountsTheReturnsOfTheGamesTables) {
     session->LastGame = game::DeucesWild;
     TGameHelpForm help(*session);
     help.show();
-    QWidget* sheet = help.exitButton(TGameHelpForm::kGamePage)->parentWidget();
     // Counted by the analyzer while the help is open: 3/2 and 4/3 Deuces Wild
-    // return 95.14 % and 99.73 % with perfect play.
+    // return 95.14 % and 99.73 % with perfect play. The game's page and the
+    // page on pay tables quote them.
     QTRY_VERIFY_WITH_TIMEOUT(help.returnsShown(), 120'000);
-    QString text;
-    for (const QLabel* label : sheet->findChildren<QLabel*>()) {
-        text += label->text();
+    for (const int page : {1, TGameHelpForm::kGamePage}) {
+        SCOPED_TRACE(page + 1);
+        QWidget* sheet = help.exitButton(page)->parentWidget();
+        QString text;
+        for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+            text += label->text();
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("95.14 %"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("99.73 %"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("perfect play"))) << text.toStdString();
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("95.14 %"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("99.73 %"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("perfect play"))) << text.toStdString();
+}
+
+// No page of any game's help types a return of its own: every percentage
+// on every page is one of the returns it is given (none while they are
+// counted), and the page on pay tables quotes both of the game's tables.
+TEST_F(DialogTest, GameHelpQuotesOnlyTheReturnsItIsGiven) {
+    const TableReturns given{0.9321, 1.0175};
+    const QStringList givenTexts{QStringLiteral("93.21"), QStringLiteral("101.75")};
+    const QRegularExpression percentage(QStringLiteral("(\\d+(?:[.,]\\d+)?)\\s*%"));
+    for (const GameRules& rules : allGameRules()) {
+        for (int page = 0; page < TGameHelpForm::kPageCount; ++page) {
+            SCOPED_TRACE(std::string(rules.name()) + ", page " + std::to_string(page + 1));
+            const auto pageText = [&](const TableReturns& returns) {
+                return page == TGameHelpForm::kGamePage ? gameHelpGamePage(rules, returns)
+                                                        : gameHelpPageText(page, rules, returns);
+            };
+            const QString counted = pageText(given);
+            QStringList figures;
+            for (const QRegularExpressionMatch& match : percentage.globalMatch(counted)) {
+                figures << match.captured(1);
+            }
+            for (const QString& figure : figures) {
+                EXPECT_TRUE(givenTexts.contains(figure)) << figure.toStdString();
+            }
+            if (page == 1 || page == TGameHelpForm::kGamePage) {
+                EXPECT_TRUE(figures.contains(givenTexts[0]));
+                EXPECT_TRUE(figures.contains(givenTexts[1]));
+            }
+            EXPECT_FALSE(percentage.match(pageText({})).hasMatch());
+        }
+    }
 }
 
 // --- About box ----------------------------------------------------------------

@@ -23,8 +23,8 @@ void GameController::StartDrill() {
         return;
     }
     CommandScope scope(*this);
-    drill_.start(std::move(cards),
-                 {record_.hands, record_.held, currentBet_, repeatBet_, shownBet_, dealtRound_});
+    drill_.start(std::move(cards), {record_.hands, record_.held, currentBet_, repeatBet_, shownBet_,
+                                    dealtRound_, winPictureShown_});
     dealDrillCard();
 }
 
@@ -86,7 +86,7 @@ void GameController::drawDrillRound() {
     setPopup(true);
 }
 
-void GameController::putBackInterruptedRound() {
+bool GameController::putBackInterruptedRound() {
     InterruptedRound round = drill_.finish();
     record_.hands = round.hands;
     record_.held = round.held;
@@ -94,6 +94,7 @@ void GameController::putBackInterruptedRound() {
     repeatBet_ = round.repeatBet;
     shownBet_ = round.shownBet;
     dealtRound_ = std::move(round.dealtRound);
+    return round.winPictureShown;
 }
 
 void GameController::LeaveDrill() {
@@ -101,7 +102,7 @@ void GameController::LeaveDrill() {
         return;
     }
     CommandScope scope(*this);
-    putBackInterruptedRound();
+    const bool wonRound = putBackInterruptedRound();
     view_.hideDrillVerdict();
     for (int k = 0; k < kHandSize; ++k) {
         view_.showHeld(k, record_.held.isHeld(k));
@@ -128,7 +129,16 @@ void GameController::LeaveDrill() {
         session_.ShowButtonPage(kBettingPage);
         session_.SetDealReady(false);
     }
-    ShowInfo(session_.Credits >= 1 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
+    // The win box as the round left it: its win under the WIN picture (the
+    // drill paid nothing, so the win meter still holds it), else the line
+    // that offers the next bet.
+    if (wonRound) {
+        view_.showWinPicture(true);
+        winPictureShown_ = true;
+        session_.PaintWinMeter();
+    } else {
+        ShowInfo(session_.Credits >= 1 ? InfoMessage::PlayRange : InfoMessage::InsertCredits);
+    }
     view_.showGameOver(true);
 }
 

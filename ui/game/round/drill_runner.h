@@ -16,8 +16,9 @@
 
 namespace vexley {
 
-// The normal round a drill interrupts: its hands, holds and bets, and the
-// dealt round the Hand Analysis asks about.
+// The normal round a drill interrupts: its hands, holds and bets, the
+// dealt round the Hand Analysis asks about, and whether its win showed with
+// the WIN picture (the drill's cards hide it; the win meter keeps the win).
 struct InterruptedRound {
     Hands hands{};
     HeldFlags held;
@@ -25,6 +26,7 @@ struct InterruptedRound {
     std::int32_t repeatBet = 0;
     std::int32_t shownBet = 0;
     std::optional<HandAnalysisRequest> dealtRound;
+    bool winPictureShown = false;
 };
 
 class DrillRunner {

@@ -98,6 +98,10 @@ class GameController {
     // the right-button menu's shortcuts first (the modifiers count), then
     // the game's keys, which take no CONTROL or ALT.
     void KeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Escape is a key of the round now: it answers the mistake panel's
+    // Cancel or leaves the pay-table page. Otherwise it is the count-up's,
+    // which the screen lets it go on to.
+    bool TakesEscape() const;
     // Mouse buttons down on the main strip, the pay-table strip and the card
     // area, and the mouse moving over the card area (x, y in the box).
     void ClickMainStrip(bool leftButton, int x, int y);
@@ -234,7 +238,9 @@ class GameController {
     void offerNextRound();
     void dealDrillCard();
     void drawDrillRound();
-    void putBackInterruptedRound();
+    // Puts the round the drill interrupted back on the table and ends the
+    // drill; true when that round's win showed with the WIN picture.
+    bool putBackInterruptedRound();
     int cardAt(int x, int y) const;
     bool keysAccepted() const;
     void runKeyCommand(const KeyAction& action);

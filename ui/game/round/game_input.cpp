@@ -16,6 +16,14 @@ bool GameController::keysAccepted() const {
     return opened_ && !closing_ && !busy_ && !mistakePanelShown_;
 }
 
+bool GameController::TakesEscape() const {
+    if (opened_ && mistakePanelShown_) {
+        return true;
+    }
+    return keysAccepted() &&
+           keyAction(Qt::Key_Escape, page_, holdPhase_).command != KeyCommand::None;
+}
+
 void GameController::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (opened_ && mistakePanelShown_ && key == Qt::Key_Escape) {
         CancelClick();

@@ -17,8 +17,11 @@ struct KeyRow {
     KeyCommand payPage;
 };
 
-// Return and the keypad's Enter are one key to the game.
-constexpr std::array<KeyRow, 14> kKeys{{
+// Return and the keypad's Enter are one key to the game. Escape leaves the
+// pay-table page; on the game page it is no command (it cuts a count-up
+// short, which the count-up's wait watches for itself).
+constexpr std::array<KeyRow, 15> kKeys{{
+    {Qt::Key_Escape, -1, KeyCommand::None, KeyCommand::ReturnToGame},
     {Qt::Key_Space, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
     {Qt::Key_Return, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},
     {Qt::Key_Enter, -1, KeyCommand::DealOrDraw, KeyCommand::ReturnToGame},

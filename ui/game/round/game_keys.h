@@ -32,7 +32,9 @@ struct KeyAction {
 
 // The command of a key. While holding, the five pairs Z/N, X/M, C/",",
 // V/".", B/"/" toggle cards 1 to 5 on either page; every other key, and
-// every key outside the hold phase, acts by the page showing.
+// every key outside the hold phase, acts by the page showing. On the
+// pay-table page Escape, Return, Enter, Space and (outside the hold phase)
+// B and "/" return to the game; V and "." bet up, C and "," bet down.
 KeyAction keyAction(int key, GamePage page, bool holdPhase);
 
 } // namespace vexley

@@ -493,9 +493,10 @@ bool GameScreen::handleKeyPress(QKeyEvent* event) {
         controlAlone_ = false;
     }
     if (key == Qt::Key_Escape) {
-        // Escape answers the mistake panel's Cancel; otherwise it goes on its
-        // way to the count-up's wait, which watches for it.
-        if (controller_->MistakePanelShown()) {
+        // Escape answers the mistake panel's Cancel and leaves the pay-table
+        // page; otherwise it goes on its way to the count-up's wait, which
+        // watches for it.
+        if (controller_->TakesEscape()) {
             controller_->KeyDown(Qt::Key_Escape);
             return true;
         }

@@ -141,6 +141,57 @@ TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     }
 }
 
+// When the drill ends, by its menu item or by DEAL once its last card has
+// left, the win box shows what it showed before: the round's win under the
+// WIN picture, or the line that offers the next bet after a round that won
+// nothing.
+TEST_F(DrillRound, TheWinBoxComesBackAsTheRoundLeftIt) {
+    struct Case {
+        std::string dealt; // Auto Hold holds the kings; K Q draws to nothing
+        bool won;
+        bool leaveByDeal;
+    };
+    const std::vector<Case> cases{
+        {"Kh Ks 4c 7d 2s", true, false},
+        {"Kh Ks 4c 7d 2s", true, true},
+        {"Kh Qs 4c 7d 2s", false, false},
+        {"Kh Qs 4c 7d 2s", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dealt + (c.leaveByDeal ? " left by DEAL" : " left by the menu"));
+        openWithDrill({acesCard()});
+        nextDeal(c.dealt, "9c 8h 3h 5c 6d");
+        key(Qt::Key_Control);
+        key(Qt::Key_Space);
+        key(Qt::Key_Space);
+        ASSERT_EQ(game->State(), RoundState::GameOver);
+        const std::int32_t win = session->WinMeter;
+        ASSERT_EQ(win > 0, c.won);
+        ASSERT_EQ(view->winPicture, c.won);
+        const InfoPage page = view->infoPage;
+        const QString info = view->infoText;
+
+        game->ChoosePopupItem(PopupItem::DrillMistakes);
+        EXPECT_FALSE(view->winPicture); // the drill card clears the table
+        if (c.leaveByDeal) {
+            playDrillRound(true);
+            playDrillRound(true); // retired: DEAL now leaves
+            key(Qt::Key_Space);
+        } else {
+            playDrillRound(false);
+            game->ChoosePopupItem(PopupItem::DrillMistakes);
+        }
+        ASSERT_FALSE(game->Drilling());
+        EXPECT_EQ(view->winPicture, c.won);
+        EXPECT_EQ(game->WinPictureShown(), c.won);
+        EXPECT_EQ(view->infoPage, page);
+        EXPECT_EQ(session->WinMeter, win);
+        if (!c.won) {
+            EXPECT_EQ(view->infoText, info);
+        }
+    }
+}
+
 TEST_F(DrillRound, ClosingInADrillSavesTheRoundPlayedNotTheDrillCard) {
     openWithDrill({acesCard()});
     nextDeal("Kh Ks 4c 7d 2s", "9c 8h 3h");

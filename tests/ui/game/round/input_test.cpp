@@ -27,6 +27,39 @@ TEST_F(Input, HoldKeysWorkOnThePayPageAndSpaceThereOnlyReturns) {
     EXPECT_EQ(buttonPage(), 8); // the DRAW strip is still there
 }
 
+// Escape leaves the pay-table page in either phase, holds kept; on the game
+// page it stays the count-up's and changes nothing in the round.
+TEST_F(Input, EscapeLeavesThePayPageOnlyAndIsTheCountUpsElsewhere) {
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "holding" : "game over");
+        open(kNormal);
+        nextDeal("2c 5d 9h Js 3s");
+        if (holding) {
+            key(Qt::Key_Control);
+            key(Qt::Key_Space);
+            key(Qt::Key_X);
+        }
+        const RoundState state = game->State();
+        const std::string held = view->held();
+        EXPECT_FALSE(game->TakesEscape());
+        key(Qt::Key_Escape);
+        EXPECT_EQ(view->shownPage, GamePage::Game);
+        EXPECT_EQ(game->State(), state);
+        EXPECT_EQ(view->held(), held);
+
+        clickStrip(3); // SEE PAYS
+        ASSERT_EQ(view->shownPage, GamePage::PayTable);
+        EXPECT_TRUE(game->TakesEscape());
+        key(Qt::Key_Escape);
+        EXPECT_EQ(view->shownPage, GamePage::Game);
+        EXPECT_EQ(game->Page(), GamePage::Game);
+        EXPECT_EQ(game->State(), state);
+        EXPECT_EQ(game->HoldPhase(), holding);
+        EXPECT_EQ(view->held(), held);
+        EXPECT_FALSE(game->TakesEscape());
+    }
+}
+
 TEST_F(Input, ADragTogglesEachCardItEntersOnce) {
     open(kNormal);
     key(Qt::Key_Control);

@@ -241,6 +241,15 @@ TEST_F(GameScreenTest, PayTablePageMovesItsRedColumnWithBetUp) {
     EXPECT_EQ(game().State(), RoundState::GameOver);
 }
 
+TEST_F(GameScreenTest, EscapeThroughTheWindowLeavesThePayTablePage) {
+    open({});
+    press(Qt::Key_V); // SEE PAYS
+    ASSERT_TRUE(screen->payTablePage().isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(screen->gamePage().isVisible());
+    EXPECT_EQ(game().State(), RoundState::GameOver);
+}
+
 TEST_F(GameScreenTest, TheTimerBlinksReturnToGameOnThePayTablePage) {
     open({});
     press(Qt::Key_V);
