@@ -14,14 +14,30 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
 
 namespace vexley {
 
 namespace {
 
 constexpr int kAboutWidth = 362;
-constexpr int kAboutHeight = 322;
 const QColor kAboutYellow(255, 255, 0);
+// The games line beside the emblem, as many lines tall as the names take.
+constexpr QRect kEmblemArea{24, 131, 34, 35};
+constexpr int kGamesLeft = 68;
+constexpr int kGamesTop = 129;
+constexpr int kMargin = 20;
+
+// The count of games in words, as a sentence begins.
+QString countWord(std::size_t count) {
+    static constexpr std::array<const char*, 13> kWords{"No",   "One",    "Two",   "Three", "Four",
+                                                        "Five", "Six",    "Seven", "Eight", "Nine",
+                                                        "Ten",  "Eleven", "Twelve"};
+    return count < kWords.size() ? QString::fromLatin1(kWords[count]) : QString::number(count);
+}
 
 // The game's name in gold letters with a dark rim, 204 x 41.
 QPixmap namePicture() {
@@ -56,11 +72,23 @@ QLabel* addLine(QWidget* parent, const QString& text, int y, int size, bool bold
 
 } // namespace
 
+QString aboutGamesText(std::span<const GameRules> games) {
+    QStringList names;
+    for (const GameRules& rules : games) {
+        names.append(QString::fromUtf8(rules.name()));
+    }
+    const QString last = names.isEmpty() ? QString() : names.takeLast();
+    const QString list =
+        names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QObject::tr(" and ") + last;
+    return QObject::tr("%1 video poker %2: %3, with a strategy trainer")
+        .arg(countWord(games.size()),
+             games.size() == 1 ? QObject::tr("game") : QObject::tr("games"), list);
+}
+
 TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("About Vexley"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kAboutWidth, kAboutHeight);
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::black);
     look.setColor(QPalette::WindowText, kAboutYellow);
@@ -75,17 +103,23 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
 
     auto* emblem = new QLabel(this);
     emblem->setPixmap(QPixmap(builtinBitmapPath(u"AboutEmblem")));
-    emblem->setGeometry(75, 131, 34, 35);
-    auto* games = new QLabel(tr("Nine video poker games,\nwith a strategy trainer"), this);
-    games->setFont(gameFont(GameFace::Arial, 13, true));
-    games->setGeometry(118, 131, kAboutWidth - 118 - 20, 35);
+    emblem->setGeometry(kEmblemArea);
+    // The games as the registry lists them.
+    games_ = new QLabel(aboutGamesText(allGameRules()), this);
+    games_->setFont(gameFont(GameFace::Arial, 13, true));
+    games_->setWordWrap(true);
+    const int gamesWidth = kAboutWidth - kGamesLeft - kMargin;
+    const int gamesHeight = std::max(kEmblemArea.height(), games_->heightForWidth(gamesWidth));
+    games_->setGeometry(kGamesLeft, kGamesTop, gamesWidth, gamesHeight);
 
-    addLine(this, tr("Version %1").arg(QStringLiteral(VEXLEY_VERSION)), 186, 14, true);
-    addLine(this, tr("Made by the Vexley developers"), 210, 14, false);
-    addLine(this, tr("Free software for the Linux desktop"), 232, 14, false);
+    // The lines below follow the games line.
+    const int below = kGamesTop + gamesHeight + 20;
+    addLine(this, tr("Version %1").arg(QStringLiteral(VEXLEY_VERSION)), below, 14, true);
+    addLine(this, tr("Made by the Vexley developers"), below + 24, 14, false);
+    addLine(this, tr("Free software for the Linux desktop"), below + 46, 14, false);
 
     ok_ = new QPushButton(QIcon(builtinIconPath(u"ok")), tr("OK"), this);
-    ok_->setGeometry(142, 272, 84, 35);
+    ok_->setGeometry(142, below + 86, 84, 35);
     ok_->setIconSize(QSize(20, 20));
     ok_->setFont(gameFont(GameFace::Arial, 16, true));
     QPalette navy = ok_->palette();
@@ -95,6 +129,7 @@ TAboutBox::TAboutBox(TCorvishSession& session, QWidget* parent) : QDialog(parent
     ok_->setFocus();
     playEffectOnLeftPress(ok_, session, effect::Button);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(kAboutWidth, ok_->geometry().bottom() + 16);
     // Black on black without a window manager's frame: a yellow edge.
     addWindowEdge(*this, kAboutYellow);
     keepCentredOnOwner(*this);
