@@ -23,21 +23,14 @@ QString percent(double rate) {
 
 } // namespace
 
-bool writeStrategyCard(const QString& path, const QString& gameName, const QString& payTable,
-                       const DerivedStrategy& list) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    writer.setResolution(72);
-    writer.setTitle(QStringLiteral("Vexley strategy card: %1 %2").arg(gameName, payTable));
-    writer.setCreator(QStringLiteral("Vexley"));
+QString derivedListOrderNote() {
+    return QStringLiteral("Play the first row the deal holds. Two rows swap only where no deal "
+                          "holds both, so a row's value, its average over the deals it decides, "
+                          "need not fall row by row.");
+}
 
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return false;
-    }
-    const QRectF page(QPointF(0, 0), QPageSize(QPageSize::A4).size(QPageSize::Point).transposed());
+void paintStrategyCard(QPainter& painter, const QRectF& page, const QString& gameName,
+                       const QString& payTable, const DerivedStrategy& list) {
     const QRectF area = page.adjusted(kMargin, kMargin, -kMargin, -kMargin);
 
     // Heading.
@@ -52,11 +45,13 @@ bool writeStrategyCard(const QString& path, const QString& gameName, const QStri
     painter.drawText(QRectF(area.left(), y, area.width(), 26), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Vexley strategy card, five coins a hand"));
     y += 28;
-    painter.drawText(QRectF(area.left(), y, area.width(), 14), Qt::AlignLeft,
-                     QStringLiteral("Hold the first row the dealt hand contains. Values: credits "
-                                    "back per credit bet, on average over the deals the row "
-                                    "decides."));
-    y += 18;
+    // What the order means, over as many lines as it takes.
+    const QString note =
+        derivedListOrderNote() + QStringLiteral("\nValues: credits back per credit bet.");
+    const QRectF noteRoom(area.left(), y, area.width(), area.height());
+    const QRectF noteUsed = painter.boundingRect(noteRoom, Qt::AlignLeft | Qt::TextWordWrap, note);
+    painter.drawText(noteUsed, Qt::AlignLeft | Qt::TextWordWrap, note);
+    y += noteUsed.height() + 6;
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     y += 6;
@@ -129,6 +124,24 @@ bool writeStrategyCard(const QString& path, const QString& gameName, const QStri
                      QStringLiteral("ST = Straight, FL = Flush, STFL = Straight Flush, s = same "
                                     "suit, Hi = Jacks to Aces, T J Q K A = Ten to Ace; Open: "
                                     "fills at either end, Inside: in one place."));
+}
+
+bool writeStrategyCard(const QString& path, const QString& gameName, const QString& payTable,
+                       const DerivedStrategy& list) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    writer.setResolution(72);
+    writer.setTitle(QStringLiteral("Vexley strategy card: %1 %2").arg(gameName, payTable));
+    writer.setCreator(QStringLiteral("Vexley"));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    const QRectF page(QPointF(0, 0), QPageSize(QPageSize::A4).size(QPageSize::Point).transposed());
+    paintStrategyCard(painter, page, gameName, payTable, list);
     return painter.end();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/game/dialogs/strategy_card.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/effect_on_press.h"
+#include "ui/toolkit/fit_text.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -31,11 +32,14 @@ namespace {
 
 constexpr int kClientWidth = 466;
 constexpr int kClientHeight = 577;
-constexpr QRect kListArea{8, 77, 451, 412};
-constexpr int kListHeightWithLegend = 340;
-constexpr QRect kLegendArea{8, 423, 233, 109};
+constexpr QRect kHeadingArea{8, 8, 451, 24};
+// The list's place at its longest: it runs down to the legend, the order
+// note or the status line, whichever is shown highest (see layOut).
+constexpr QRect kListArea{8, 77, 451, 432};
+constexpr QSize kLegendSize{233, 109};
 constexpr int kHeaderY = 58;
-constexpr QRect kStatusArea{8, 500, 451, 20};
+constexpr QRect kStatusArea{8, 514, 451, 20};
+constexpr int kGap = 6;
 constexpr int kStrategyButtonY = 542;
 
 constexpr int kHandMadeTab = 0;
@@ -107,7 +111,7 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
 
     heading_ = new QLabel(this);
     heading_->setFont(gameFont(GameFace::Arial, 18, true));
-    heading_->setGeometry(kListArea.x(), 8, kListArea.width(), 24);
+    heading_->setGeometry(kHeadingArea);
     tabs_ = new QTabBar(this);
     tabs_->addTab(tr("Strategy Table"));
     tabs_->addTab(tr("Derived List"));
@@ -148,6 +152,18 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     auto* value = makeLabel(tr("Expected Value"), this, headerFont);
     value->move(textLeft + kLineLength * advance - value->width(), kHeaderY);
 
+    // Why a derived list's values rise here and there: shown with the
+    // derived list, above its returns.
+    orderNote_ = new QLabel(derivedListOrderNote(), this);
+    orderNote_->setFont(gameFont(GameFace::Arial, 12));
+    orderNote_->setStyleSheet(
+        QStringLiteral("color: %1").arg(dialog_colour::kMuted.name(QColor::HexRgb)));
+    orderNote_->setWordWrap(true);
+    const int noteHeight = orderNote_->heightForWidth(kStatusArea.width());
+    orderNote_->setGeometry(kStatusArea.x(), kStatusArea.top() - kGap / 2 - noteHeight,
+                            kStatusArea.width(), noteHeight);
+    orderNote_->hide();
+
     status_ = new QLabel(this);
     status_->setFont(gameFont(GameFace::Arial, 12));
     status_->setGeometry(kStatusArea);
@@ -170,20 +186,32 @@ TStrategyTable::TStrategyTable(TCorvishSession& session, QWidget* parent)
     for (QPushButton* button : {legendButton_, saveCardButton_, closeButton_}) {
         playEffectOnLeftPress(button, session_, effect::Button);
     }
-    connect(legendButton_, &QPushButton::clicked, this, &TStrategyTable::showLegend);
+    connect(legendButton_, &QPushButton::clicked, this, [this] {
+        if (legend_->isVisible()) {
+            hideLegend();
+        } else {
+            showLegend();
+        }
+    });
     connect(saveCardButton_, &QPushButton::clicked, this, &TStrategyTable::chooseCardFile);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     buildLegend();
-    setListHeight(kListArea.height());
+    layOut();
 }
 
 void TStrategyTable::buildLegend() {
+    using namespace dialog_colour;
+    // In the dialog's own colours: body text on the lists' deep navy inside
+    // a gold edge, the two columns parted by a gold bar.
     legend_ = new QFrame(this);
-    legend_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    legend_->setLineWidth(2);
-    legend_->setAutoFillBackground(true);
-    legend_->setGeometry(kLegendArea);
+    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setStyleSheet(QStringLiteral("QFrame#legend { background: %1; border: 2px solid %2; }"
+                                          "QLabel { color: %3; background: transparent; }"
+                                          "QFrame#legendBar { background: %2; }")
+                               .arg(kDeepNavy.name(QColor::HexRgb), kGold.name(QColor::HexRgb),
+                                    kText.name(QColor::HexRgb)));
+    legend_->resize(kLegendSize);
     legend_->setCursor(Qt::PointingHandCursor);
     legend_->setToolTip(tr("Click to hide the legend"));
     legend_->installEventFilter(this);
@@ -202,11 +230,8 @@ void TStrategyTable::buildLegend() {
     addColumn({"T = Ten", "J = Jack", "Q = Queen", "K = King", "A = Ace"}, 162);
 
     auto* bar = new QFrame(legend_);
-    bar->setGeometry(146, 4, 3, 101);
-    bar->setAutoFillBackground(true);
-    QPalette black = bar->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    bar->setPalette(black);
+    bar->setObjectName(QStringLiteral("legendBar"));
+    bar->setGeometry(146, 8, 2, kLegendSize.height() - 16);
     bar->installEventFilter(this);
     legend_->hide();
 }
@@ -234,9 +259,7 @@ void TStrategyTable::fillGame(const GameRules& rules, bool altPayTable,
     // and, without a name of its own, is called by that one's.
     const std::optional<bool> named =
         customPays ? namedTableWithPays(rules.id, customPays->row) : std::optional(altPayTable);
-    const std::string name = named && (!customPays || customPays->name.empty())
-                                 ? std::string(payTableName(rules.id, *named))
-                                 : payRowName(rules.id, altPayTable, customPays);
+    const std::string name = payRowName(rules.id, altPayTable, customPays);
     fillDerived(rules, payRowInForce(rules.id, altPayTable, customPays),
                 QStringLiteral("(%1)").arg(QString::fromStdString(name)));
     const std::optional<StrategyGame> game = strategyGameFor(rules.id);
@@ -265,7 +288,11 @@ void TStrategyTable::setTitle(const QString& gameName, const QString& payTable) 
     gameName_ = gameName;
     payTable_ = payTable;
     setWindowTitle(tr("Strategy Table for %1 %2").arg(gameName, payTable));
-    heading_->setText(QStringLiteral("%1 %2").arg(gameName, payTable));
+    // A long name of the player's makes the heading smaller, never cut.
+    const QString heading = QStringLiteral("%1 %2").arg(gameName, payTable);
+    heading_->setFont(
+        fontFitting(gameFont(GameFace::Arial, 18, true), heading, kHeadingArea.size()));
+    heading_->setText(heading);
 }
 
 void TStrategyTable::showTab(int tab) {
@@ -289,15 +316,19 @@ void TStrategyTable::showHandMade() {
     list_->clearSelection();
     list_->scrollToTop();
     progress_->hide();
+    orderNote_->hide();
     status_->setText(tr("Holds in the advisor's order, best first; values in credits "
                         "returned per credit bet."));
     status_->show();
     saveCardButton_->setEnabled(false);
+    layOut();
 }
 
 void TStrategyTable::showDerived() {
     list_->clear();
     list_->setUniformItemSizes(false); // long names take two lines
+    orderNote_->show();
+    layOut();
     if (!derived_) {
         status_->hide();
         progress_->setValue(0);
@@ -383,12 +414,26 @@ bool TStrategyTable::eventFilter(QObject* watched, QEvent* event) {
 void TStrategyTable::showLegend() {
     legend_->show();
     legend_->raise();
-    setListHeight(kListHeightWithLegend);
+    layOut();
 }
 
 void TStrategyTable::hideLegend() {
     legend_->hide();
-    setListHeight(kListArea.height());
+    layOut();
+}
+
+void TStrategyTable::layOut() {
+    // From the bottom up: the status line, the order note while the
+    // derived list is shown, the legend while it is open, then the list.
+    int bottom = kStatusArea.top() - kGap;
+    if (!orderNote_->isHidden()) {
+        bottom = orderNote_->geometry().top() - kGap;
+    }
+    if (!legend_->isHidden()) {
+        legend_->move(kListArea.x(), bottom - kLegendSize.height() + 1);
+        bottom = legend_->geometry().top() - kGap;
+    }
+    setListHeight(bottom - kListArea.top() + 1);
 }
 
 void TStrategyTable::setListHeight(int height) {

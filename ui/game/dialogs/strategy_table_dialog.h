@@ -71,6 +71,8 @@ class TStrategyTable : public QDialog {
     QTabBar* tabs() const { return tabs_; }
     QProgressBar* progress() const { return progress_; }
     QLabel* status() const { return status_; }
+    QLabel* orderNote() const { return orderNote_; }
+    QLabel* heading() const { return heading_; }
     QPushButton* saveCardButton() const { return saveCardButton_; }
     QFrame* legend() const { return legend_; }
     QPushButton* legendButton() const { return legendButton_; }
@@ -90,6 +92,8 @@ class TStrategyTable : public QDialog {
     void chooseCardFile();
     void showLegend();
     void hideLegend();
+    // Places the legend and sizes the list above what is shown under it.
+    void layOut();
     // Fits the list into `height` pixels in whole rows and scrolls the
     // selected row, if any, to the middle.
     void setListHeight(int height);
@@ -99,6 +103,7 @@ class TStrategyTable : public QDialog {
     QTabBar* tabs_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* orderNote_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* saveCardButton_ = nullptr;
     QFrame* legend_ = nullptr;

@@ -4,7 +4,7 @@
 // with the returns under the list and the strategy card saved as one PDF
 // page. With VEXLEY_DIALOG_SHOTS set to a folder, the dialog and the card of
 // the Deuces Wild list are also saved there (strategy-table-derived.png,
-// strategy-card-deuces.pdf) to be looked at.
+// strategy-card-deuces.pdf and .png) to be looked at.
 
 #include "engine/custom_pays.h"
 #include "engine/game_rules.h"
@@ -13,12 +13,15 @@
 #include "strategy/derived_strategy_cache.h"
 #include "tests/session/session_fixture.h"
 #include "tests/ui/dialog_fixture.h"
+#include "ui/game/dialogs/strategy_card.h"
 #include "ui/game/dialogs/strategy_table_dialog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -126,6 +129,60 @@ TEST_F(DerivedListDialog, PlayersOwnTableGetsTheListOfItsPays) {
     EXPECT_TRUE(dialog.list()->item(22)->text().startsWith("   23   AKQJ "));
 }
 
+// A player's own table is named in the heading whole, in the words every
+// other place uses, the heading's face made smaller for a long name.
+TEST_F(DerivedListDialog, HeadingNamesThePlayersTableWhole) {
+    const GameRules& triple = gameRules(game::TripleDoubleBonus);
+    PayTable tenSeven = triple.payTable(false).row;
+    tenSeven[static_cast<std::size_t>(triple.places.fullHouse)] = 10;
+    const std::string longest(kMaxCustomNameLength, 'W');
+    const struct {
+        CustomPays table;
+        QString heading;
+    } cases[] = {
+        {{tenSeven, ""}, "Triple Double Bonus (own table 10/7)"},
+        {{tenSeven, longest}, QStringLiteral("Triple Double Bonus (%1)").arg(longest.c_str())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading.toStdString());
+        cacheList(triple, c.table.row, {{"Redraw", {"Redraw"}, 0, 0}});
+        TStrategyTable dialog(*session);
+        dialog.fillGame(triple, false, c.table);
+        EXPECT_EQ(dialog.windowTitle(), "Strategy Table for " + c.heading);
+        const QLabel* heading = dialog.heading();
+        EXPECT_EQ(heading->text(), c.heading);
+        EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width());
+    }
+}
+
+// Under the derived list, and only there, a note says why its values rise
+// here and there; it shows whole, apart from the list, the legend and the
+// returns.
+TEST_F(DerivedListDialog, DerivedListSaysWhatItsOrderMeans) {
+    cacheList(gameRules(game::JacksOrBetter), true);
+    TStrategyTable dialog(*session);
+    dialog.fillGame(gameRules(game::JacksOrBetter), true);
+    dialog.show();
+    const QLabel* note = dialog.orderNote();
+    EXPECT_FALSE(note->isVisible()); // the hand-made table is in the advisor's order
+    dialog.tabs()->setCurrentIndex(1);
+    ASSERT_TRUE(waitForList(dialog));
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->text().isEmpty());
+    EXPECT_LE(note->heightForWidth(note->width()), note->height());
+    EXPECT_LE(note->geometry().bottom(), dialog.status()->geometry().top());
+    EXPECT_LT(dialog.list()->geometry().bottom(), note->geometry().top());
+
+    QTest::mouseClick(dialog.legendButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.legend()->isVisible());
+    EXPECT_LT(dialog.list()->geometry().bottom(), dialog.legend()->geometry().top());
+    EXPECT_LT(dialog.legend()->geometry().bottom(), note->geometry().top());
+    EXPECT_TRUE(note->isVisible());
+    // The button closes the legend again.
+    QTest::mouseClick(dialog.legendButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.legend()->isVisible());
+}
+
 TEST_F(DerivedListDialog, DerivesOffTheUserInterfaceThreadAndSavesTheCard) {
     // Nothing cached: the list is derived while the event loop runs.
     TStrategyTable dialog(*session);
@@ -162,6 +219,16 @@ TEST_F(DerivedListDialog, DerivesOffTheUserInterfaceThreadAndSavesTheCard) {
         const QString copy = shots->filePath("strategy-card-deuces.pdf");
         QFile::remove(copy);
         QFile::copy(card, copy);
+        // The same page as a picture, two pixels a point.
+        const QRectF page(0, 0, 842, 595);
+        QImage picture((page.size() * 2).toSize(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(2, 2);
+        paintStrategyCard(painter, page, QStringLiteral("Deuces Wild"), QStringLiteral("(3/2)"),
+                          list);
+        painter.end();
+        picture.save(shots->filePath("strategy-card-deuces.png"));
     }
 }
 
