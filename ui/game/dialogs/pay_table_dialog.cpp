@@ -1,5 +1,6 @@
 #include "ui/game/dialogs/pay_table_dialog.h"
 
+#include "engine/custom_pays.h"
 #include "resources/builtin_fonts.h"
 #include "session/corvish_session.h"
 #include "session/sound_names.h"
@@ -193,9 +194,10 @@ void PayTableDialog::showModel() {
     if (!model_.nameTyped() && !name_->text().trimmed().isEmpty()) {
         name_->clear();
     }
-    const std::string presetName = model_.presetName();
-    name_->setPlaceholderText(presetName.empty() ? tr("none: it goes by its pays")
-                                                 : QString::fromUtf8(presetName));
+    // Without a typed name: the published table's, or the title the game
+    // gives a table of the player's ("own table 10/7").
+    name_->setPlaceholderText(QString::fromStdString(
+        payRowName(model_.gameId(), false, CustomPays{model_.row(), std::string()})));
     problem_->setText(model_.problem());
     ok_->setEnabled(model_.playable());
     showing_ = false;

@@ -6,8 +6,9 @@
 //
 // The name follows the pays until the player types one: while the pays are
 // a published table's, the table goes by that table's name ("Full Pay");
-// pays of no published table go without a name, by their figures. A name the
-// player typed stays whatever the pays become.
+// pays of no published table go without a name, by the title payRowName
+// gives them ("own table 10/7"). A name the player typed stays whatever the
+// pays become.
 //
 // The royal flush's entry is what it pays per coin with one to four coins;
 // from five coins it pays kRoyalBonusPay per coin whatever the entry says.

@@ -180,6 +180,7 @@ TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
     QTest::keyClicks(straight, "3");
     EXPECT_EQ(dialog.returnLabel()->text(), "counting...");
     EXPECT_EQ(dialog.presetList()->currentText(), "Your own pays");
+    EXPECT_EQ(dialog.nameField()->placeholderText(), "own table 3/2, Straight 3");
     EXPECT_EQ(dialog.model().row()[static_cast<std::size_t>(rules.places.straight)], 3);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return dialog.returnLabel()->text().endsWith(QStringLiteral(" %")); }, 60'000));
