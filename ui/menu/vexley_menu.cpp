@@ -337,6 +337,7 @@ const char* const kValueProperty = "vexleyValue";
 
 std::unique_ptr<QMenu> menuOf(const std::vector<MenuEntry>& entries, QWidget* parent) {
     auto menu = std::make_unique<QMenu>(parent);
+    applyGameMenuLook(*menu);
     std::map<const QAction*, ActionItem> items;
     addEntries(*menu, entries, items);
     for (const auto& [action, item] : items) {

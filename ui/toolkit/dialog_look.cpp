@@ -5,10 +5,13 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFrame>
+#include <QMenu>
 #include <QPainter>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace vexley {
 
@@ -84,7 +87,7 @@ QPalette gameDialogPalette() {
     palette.setColor(QPalette::AlternateBase, kRowNavy);
     palette.setColor(QPalette::Text, kText);
     palette.setColor(QPalette::PlaceholderText, kMuted);
-    palette.setColor(QPalette::Button, QColor(0, 0, 128));
+    palette.setColor(QPalette::Button, kButton);
     palette.setColor(QPalette::ButtonText, kGold);
     palette.setColor(QPalette::BrightText, Qt::white);
     palette.setColor(QPalette::Highlight, kGold);
@@ -109,27 +112,84 @@ QString gameDialogStyleSheet() {
     // Text colours are set here too: under a style sheet the widgets do not
     // take the dialog's palette. A widget that needs another colour sets it
     // in a style sheet of its own.
-    return QStringLiteral(
-               "QDialog { background: %8; }"
-               "QLabel, QRadioButton, QCheckBox, QGroupBox { color: %9; }"
-               "QPushButton { color: %1; background: %2; border: 2px solid %1;"
-               " border-radius: 4px; padding: 3px 10px; font-weight: bold; }"
-               "QPushButton:hover { background: %3; }"
-               "QPushButton:pressed, QPushButton:checked { background: %1; color: %4; }"
-               "QPushButton:disabled { color: %5; border-color: %5; }"
-               "QAbstractItemView { color: %9; background: %4; alternate-background-color: %6;"
-               " border: 1px solid %1; gridline-color: %7; }"
-               "QHeaderView::section { background: %2; color: %1; font-weight: bold;"
-               " border: none; border-right: 1px solid %7; border-bottom: 1px solid %1;"
-               " padding: 2px 4px; }"
-               "QTableCornerButton::section { background: %2; border: none; }"
-               "QGraphicsView { background: %4; border: none; }"
-               "QRadioButton::indicator { width: 10px; height: 10px; border: 2px solid %1;"
-               " border-radius: 7px; background: %4; }"
-               "QRadioButton::indicator:checked { background: %1; }")
-        .arg(css(kGold), css(QColor(0, 0, 128)), css(QColor(0, 0, 170)), css(kDeepNavy),
-             css(kMuted), css(kRowNavy), css(QColor(48, 48, 120)))
-        .arg(css(kNavy), css(kText));
+    QString sheet = QStringLiteral(
+        "QDialog { background: @navy; }"
+        "QLabel, QRadioButton, QCheckBox, QGroupBox { color: @text; }"
+        // Buttons: gold on navy, lighter under the mouse, gold when pressed.
+        // Button boxes show no stock icons: theirs are drawn for a light
+        // ground and would be black marks on the navy.
+        "QPushButton { color: @gold; background: @button; border: 2px solid @gold;"
+        " border-radius: 4px; padding: 3px 10px; font-weight: bold; }"
+        "QPushButton:hover { background: @hover; }"
+        "QPushButton:pressed, QPushButton:checked { background: @gold; color: @deep; }"
+        "QPushButton:disabled { color: @muted; border-color: @muted; }"
+        "QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }"
+        // A panel of controls inside a window with a picture of its own (the
+        // insert-credits form); its buttons are fixed small and pad less.
+        "QFrame[gamePanel=\"true\"] { background: @button; border: 2px solid @gold;"
+        " border-radius: 6px; }"
+        "QFrame[gamePanel=\"true\"] QPushButton { padding: 1px 2px; }"
+        // Lists and tables.
+        "QAbstractItemView { color: @text; background: @deep; alternate-background-color: @row;"
+        " border: 1px solid @gold; gridline-color: @grid; }"
+        "QHeaderView::section { background: @button; color: @gold; font-weight: bold;"
+        " border: none; border-right: 1px solid @grid; border-bottom: 1px solid @gold;"
+        " padding: 2px 4px; }"
+        "QTableCornerButton::section { background: @button; border: none; }"
+        "QGraphicsView { background: @deep; border: none; }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border: 2px solid @gold;"
+        " border-radius: 7px; background: @deep; }"
+        "QRadioButton::indicator:checked { background: @gold; }"
+        // Tabs: like the buttons, the chosen one gold.
+        "QTabBar::tab { color: @gold; background: @button; border: 1px solid @gold;"
+        " border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px;"
+        " padding: 3px 10px; margin-right: 2px; font-weight: bold; }"
+        "QTabBar::tab:hover { background: @hover; }"
+        "QTabBar::tab:selected { background: @gold; color: @deep; }"
+        "QTabBar::tab:disabled { color: @muted; border-color: @muted; }"
+        // Scroll bars: a gold handle in a deep navy groove, without arrow
+        // buttons.
+        "QScrollBar:vertical { background: @deep; width: 14px; margin: 0; border: none; }"
+        "QScrollBar:horizontal { background: @deep; height: 14px; margin: 0; border: none; }"
+        "QScrollBar::handle { background: @gold; border-radius: 4px; margin: 2px; }"
+        "QScrollBar::handle:vertical { min-height: 24px; }"
+        "QScrollBar::handle:horizontal { min-width: 24px; }"
+        "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: @lightGold; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none;"
+        " background: none; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"
+        "QProgressBar { color: @text; background: @deep; border: 1px solid @gold;"
+        " text-align: center; }"
+        "QProgressBar::chunk { background: @hover; }"
+        // Right-button menus: light text on navy in a gold edge, the item
+        // under the mouse gold, disabled items muted but readable.
+        "QMenu { color: @text; background: @navy; border: 1px solid @gold; padding: 3px 0; }"
+        "QMenu::item { background: transparent; padding: 4px 24px 4px 28px; }"
+        "QMenu::item:selected { background: @gold; color: @deep; }"
+        "QMenu::item:disabled { color: @muted; }"
+        "QMenu::item:disabled:selected { background: @button; color: @muted; }"
+        "QMenu::separator { height: 1px; background: @grid; margin: 3px 8px; }"
+        // Their marks: a tick on a setting that is on (drawn by the style in
+        // the item's text colour), an empty box on one that is off, a bullet
+        // on the chosen one of a group.
+        "QMenu::indicator { width: 10px; height: 10px; margin-left: 8px; }"
+        "QMenu::indicator:non-exclusive:unchecked { border: 1px solid @text; }"
+        "QMenu::indicator:non-exclusive:unchecked:selected { border-color: @deep; }"
+        "QMenu::indicator:non-exclusive:unchecked:disabled { border-color: @muted; }"
+        "QMenu::indicator:exclusive:checked { background: @text; border: 1px solid @text;"
+        " border-radius: 5px; }"
+        "QMenu::indicator:exclusive:checked:selected { background: @deep; border-color: @deep; }"
+        "QMenu::indicator:exclusive:checked:disabled { background: @muted; border-color: @muted; "
+        "}");
+    const std::pair<const char*, QColor> colours[] = {
+        {"@lightGold", kLightGold}, {"@gold", kGold}, {"@button", kButton}, {"@hover", kHover},
+        {"@deep", kDeepNavy},       {"@navy", kNavy}, {"@muted", kMuted},   {"@text", kText},
+        {"@row", kRowNavy},         {"@grid", kGrid},
+    };
+    for (const auto& [name, colour] : colours) {
+        sheet.replace(QLatin1String(name), css(colour));
+    }
+    return sheet;
 }
 
 void applyGameDialogLook(QDialog& dialog) {
@@ -140,6 +200,19 @@ void applyGameDialogLook(QDialog& dialog) {
     dialog.setStyleSheet(gameDialogStyleSheet());
     addWindowEdge(dialog, kGold);
     keepCentredOnOwner(dialog);
+}
+
+void applyGameMenuLook(QMenu& menu) {
+    // A submenu is a window of its own: it does not take its parent's
+    // palette, but it does take its parent's style sheet.
+    menu.setPalette(gameDialogPalette());
+    menu.setStyleSheet(gameDialogStyleSheet());
+}
+
+QFrame* makeGamePanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setProperty("gamePanel", true);
+    return panel;
 }
 
 void addWindowEdge(QWidget& window, const QColor& colour) {

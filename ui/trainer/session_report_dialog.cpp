@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexley {
@@ -37,9 +38,34 @@ QTableWidget* makeTable(const QStringList& captions, QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setFocusPolicy(Qt::StrongFocus);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every row is shown: the tables are made high enough for them.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->verticalHeader()->hide();
     return table;
+}
+
+// Asks for the room every column needs to show its cells and caption whole:
+// the columns sized to their contents as they are, the stretching ones each
+// as wide as the widest of them. The dialog grows if it must.
+void askRoomForColumns(QTableWidget* table) {
+    QHeaderView* header = table->horizontalHeader();
+    // The view's measure of its cells (the table's own override is protected).
+    const QAbstractItemView* view = table;
+    int fixed = 0;
+    int widestStretching = 0;
+    int stretching = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const int needed =
+            std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (header->sectionResizeMode(column) == QHeaderView::Stretch) {
+            widestStretching = std::max(widestStretching, needed);
+            ++stretching;
+        } else {
+            fixed += needed;
+        }
+    }
+    table->setMinimumWidth(fixed + stretching * widestStretching + 2 * table->frameWidth());
 }
 
 void setRow(QTableWidget* table, int row, const QStringList& cells, Qt::Alignment alignment) {
@@ -94,6 +120,7 @@ SessionReportDialog::SessionReportDialog(const RoundHistory& history, std::int64
     figures_ = makeTable(figureCaptions, this);
     figures_->setSelectionMode(QAbstractItemView::NoSelection);
     figures_->setFocusPolicy(Qt::NoFocus);
+    // The game's names are never cut: their column is as wide as the longest.
     figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     chartView_ = new QChartView(this);
@@ -106,6 +133,11 @@ SessionReportDialog::SessionReportDialog(const RoundHistory& history, std::int64
         makeTable({QStringLiteral("Round"), QStringLiteral("Game"), QStringLiteral("Dealt"),
                    QStringLiteral("You held"), QStringLiteral("Best hold"), QStringLiteral("Cost")},
                   this);
+    // The game's name and table as wide as the longest; the round number
+    // and the cost as wide as theirs; the cards share the rest.
+    mistakes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    mistakes_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    mistakes_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::ResizeToContents);
     mistakes_->setMinimumHeight(mistakes_->horizontalHeader()->sizeHint().height() +
                                 static_cast<int>(kShownMistakes) *
                                     mistakes_->verticalHeader()->defaultSectionSize() +
@@ -188,6 +220,7 @@ void SessionReportDialog::fillFigures() {
         height += figures_->rowHeight(r);
     }
     figures_->setFixedHeight(height);
+    askRoomForColumns(figures_);
 }
 
 void SessionReportDialog::fillMistakes() {
@@ -211,6 +244,7 @@ void SessionReportDialog::fillMistakes() {
                Qt::AlignLeft);
         mistakes_->item(r, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    askRoomForColumns(mistakes_);
 }
 
 bool SessionReportDialog::saveCsv(const QString& path, QString& error) const {

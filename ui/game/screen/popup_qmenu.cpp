@@ -1,5 +1,7 @@
 #include "ui/game/screen/popup_qmenu.h"
 
+#include "ui/toolkit/dialog_look.h"
+
 #include <QActionGroup>
 #include <QMenu>
 
@@ -17,9 +19,7 @@ QString shortcutText(int value) {
     return {};
 }
 
-} // namespace
-
-void fillPopupMenu(QMenu& menu, const std::vector<PopupEntry>& entries) {
+void addEntries(QMenu& menu, const std::vector<PopupEntry>& entries) {
     // The radio items of a submenu form one group: one bullet, not ticks.
     QActionGroup* group = nullptr;
     for (const PopupEntry& entry : entries) {
@@ -30,7 +30,7 @@ void fillPopupMenu(QMenu& menu, const std::vector<PopupEntry>& entries) {
         if (!entry.submenu.empty()) {
             QMenu* sub = menu.addMenu(entry.caption);
             sub->setEnabled(entry.enabled);
-            fillPopupMenu(*sub, entry.submenu);
+            addEntries(*sub, entry.submenu);
             continue;
         }
         QString caption = entry.caption;
@@ -53,6 +53,13 @@ void fillPopupMenu(QMenu& menu, const std::vector<PopupEntry>& entries) {
             group->addAction(action);
         }
     }
+}
+
+} // namespace
+
+void fillPopupMenu(QMenu& menu, const std::vector<PopupEntry>& entries) {
+    applyGameMenuLook(menu);
+    addEntries(menu, entries);
 }
 
 } // namespace vexley

@@ -5,10 +5,10 @@
 #include "ui/toolkit/bevel_panel.h"
 #include "ui/toolkit/dialog_button.h"
 #include "ui/toolkit/dialog_look.h"
-#include "ui/toolkit/dialog_placement.h"
 #include "ui/toolkit/fit_text.h"
 #include "ui/toolkit/left_press.h"
 
+#include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +24,6 @@ const QColor kGreen(0, 128, 0);
 const QColor kLime(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
-const QColor kPanelGrey(192, 192, 192);
 
 const QSize kClientSize(277, 347);
 const QRect kBillPanel(6, 143, 265, 154);
@@ -59,23 +58,25 @@ TBillsInForm::TBillsInForm(std::function<void()> buttonSound, QWidget* parent)
       buttonSound_(std::move(buttonSound)) {
     setWindowTitle(QStringLiteral("Click on the Buttons to . . ."));
     setFixedSize(kClientSize);
+    // The dialogs' look for the panels and their buttons; the picture and
+    // the title are painted over a black ground of the form's own.
+    applyGameDialogLook(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildBillPanel();
     buildButtonPanel();
     watchKeysOfChildren();
     clear();
-    addWindowEdge(*this, kYellow);
-    keepCentredOnOwner(*this);
 }
 
 void TBillsInForm::buildBillPanel() {
-    auto* panel = new BevelPanel(kPanelGrey, Bevel::Lowered, Bevel::None, 2, this);
+    QFrame* panel = makeGamePanel(this);
     panel->setGeometry(kBillPanel);
 
     const QFont billFont = gameFont(GameFace::ArialBlack, 16, true);
     for (std::size_t i = 0; i < kBillValues.size(); ++i) {
         auto* button = makeDialogButton(QStringLiteral("$ %1").arg(kBillValues[i]),
-                                        QRect(kBillPlaces[i], kBillSize), billFont, kGreen, panel);
+                                        QRect(kBillPlaces[i], kBillSize), billFont,
+                                        dialog_colour::kGold, panel);
         connect(button, &QPushButton::clicked, this, [this, i] { feedBill(static_cast<int>(i)); });
         billButtons_[i] = button;
     }
@@ -91,8 +92,9 @@ void TBillsInForm::buildBillPanel() {
     total_->setFont(fontFitting(gameFont(GameFace::Readout, 24), QStringLiteral("$ 888.88"),
                                 kTotalArea.size() - QSize(4, 0)));
 
-    clearButton_ = makeDialogButton(QStringLiteral("Clear"), QRect(161, 90, 75, 28),
-                                    gameFont(GameFace::Arial, 16, true), kRed, panel);
+    clearButton_ =
+        makeDialogButton(QStringLiteral("Clear"), QRect(161, 90, 75, 28),
+                         gameFont(GameFace::Arial, 16, true), dialog_colour::kGold, panel);
     connect(clearButton_, &QPushButton::clicked, this, &TBillsInForm::clear);
 
     billSlot_ = new BevelPanel(Qt::black, Bevel::Lowered, Bevel::Raised, 1, panel);
@@ -105,16 +107,17 @@ void TBillsInForm::buildBillPanel() {
 }
 
 void TBillsInForm::buildButtonPanel() {
-    auto* panel = new BevelPanel(kPanelGrey, Bevel::Lowered, Bevel::Raised, 1, this);
+    QFrame* panel = makeGamePanel(this);
     panel->setGeometry(kButtonPanel);
     const QFont font = gameFont(GameFace::Arial, 16, true);
 
-    cancelButton_ =
-        makeDialogButton(QStringLiteral("Cancel"), QRect(11, 7, 121, 31), font, kRed, panel);
+    cancelButton_ = makeDialogButton(QStringLiteral("Cancel"), QRect(11, 7, 121, 31), font,
+                                     dialog_colour::kGold, panel);
     cancelButton_->setIcon(QIcon(builtinIconPath(u"cancel")));
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
-    okButton_ = makeDialogButton(QStringLiteral("OK"), QRect(137, 7, 121, 31), font, kGreen, panel);
+    okButton_ = makeDialogButton(QStringLiteral("OK"), QRect(137, 7, 121, 31), font,
+                                 dialog_colour::kGold, panel);
     okButton_->setIcon(QIcon(builtinIconPath(u"ok")));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -231,9 +234,9 @@ void TBillsInForm::clear() {
 
 void TBillsInForm::showTotal() {
     total_->setText(acceptor_.totalText());
-    QPalette palette = total_->palette();
-    palette.setColor(QPalette::WindowText, acceptor_.hasMoney() ? kLime : kRed);
-    total_->setPalette(palette);
+    // A colour of its own over the dialogs' light text.
+    total_->setStyleSheet(
+        QStringLiteral("color: %1").arg((acceptor_.hasMoney() ? kLime : kRed).name()));
     billSlot_->setColour(acceptor_.hasMoney() ? kGreen : QColor(Qt::black));
 }
 
