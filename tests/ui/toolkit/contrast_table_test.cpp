@@ -163,6 +163,7 @@ Shown reportCloseButton(bool underMouse) {
         QTest::mouseMove(&report, QPoint(1, 1));
     }
     QApplication::processEvents();
+    test::saveShot(*close, underMouse ? "report-close-under-mouse" : "report-close");
     return shownButton(*close);
 }
 
