@@ -80,7 +80,7 @@ QString aboutGamesText(std::span<const GameRules> games) {
     const QString last = names.isEmpty() ? QString() : names.takeLast();
     const QString list =
         names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QObject::tr(" and ") + last;
-    return QObject::tr("%1 video poker %2: %3, with a strategy trainer")
+    return QObject::tr("%1 video poker %2, with a strategy trainer: %3.")
         .arg(countWord(games.size()),
              games.size() == 1 ? QObject::tr("game") : QObject::tr("games"), list);
 }

@@ -23,10 +23,10 @@ TEST(AboutGamesText, CountsInWordsAndNamesEachGame) {
         std::size_t games; // the first games of the registry
         const char* text;
     } cases[] = {
-        {1, "One video poker game: Jacks or Better, with a strategy trainer"},
-        {2, "Two video poker games: Jacks or Better and Bonus Poker, with a strategy trainer"},
-        {3, "Three video poker games: Jacks or Better, Bonus Poker and Bonus Deluxe, with a "
-            "strategy trainer"},
+        {1, "One video poker game, with a strategy trainer: Jacks or Better."},
+        {2, "Two video poker games, with a strategy trainer: Jacks or Better and Bonus Poker."},
+        {3, "Three video poker games, with a strategy trainer: Jacks or Better, Bonus Poker and "
+            "Bonus Deluxe."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(aboutGamesText(registry.first(c.games)), c.text);
@@ -43,7 +43,7 @@ TEST_F(DialogTest, AboutBoxNamesEveryGameOfTheRegistryWhole) {
     const QString text = line->text();
     const std::span<const GameRules> registry = allGameRules();
     ASSERT_LT(registry.size(), kCounts.size());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("%1 video poker games: ")
+    EXPECT_TRUE(text.startsWith(QStringLiteral("%1 video poker games, with a strategy trainer: ")
                                     .arg(QString::fromLatin1(kCounts[registry.size()]))))
         << text.toStdString();
     qsizetype from = 0;

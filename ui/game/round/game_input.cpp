@@ -227,9 +227,11 @@ std::vector<PopupEntry> GameController::PopupMenu() const {
             entry.enabled = HandAnalysisAvailable();
             break;
         case PopupItem::Sound:
+            entry.checkable = true;
             entry.checked = session_.Sound;
             break;
         case PopupItem::FastCredits:
+            entry.checkable = true;
             entry.checked = session_.FastCredits;
             break;
         case PopupItem::PlayingModes:

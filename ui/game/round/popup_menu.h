@@ -65,6 +65,7 @@ struct PopupEntry {
     int shortcut = shortcut::None;
     bool enabled = true;
     bool checked = false;
+    bool checkable = false;          // a setting shown with its box, ticked or empty
     bool radio = false;              // one of a group of which exactly one is checked
     std::vector<PopupEntry> submenu; // the play modes under PlayingModes
 };

@@ -41,7 +41,7 @@ void addEntries(QMenu& menu, const std::vector<PopupEntry>& entries) {
         QAction* action = menu.addAction(caption);
         action->setData(static_cast<int>(entry.item));
         action->setEnabled(entry.enabled);
-        if (entry.checked || entry.radio) {
+        if (entry.checkable || entry.checked || entry.radio) {
             action->setCheckable(true);
             action->setChecked(entry.checked);
         }

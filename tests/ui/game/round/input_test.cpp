@@ -132,7 +132,9 @@ TEST_F(Input, ThePayStripsReturnToGameAnswersInItsDarkPhase) {
 std::string itemsOf(const std::vector<PopupEntry>& menu) {
     std::string text;
     for (const PopupEntry& e : menu) {
-        text += e.caption.toStdString() + (e.enabled ? "" : "(off)") + (e.checked ? "*" : "") + "|";
+        // "*" a ticked item, "[]" a setting shown with an empty box.
+        text += e.caption.toStdString() + (e.enabled ? "" : "(off)") + (e.checked ? "*" : "") +
+                (e.checkable && !e.checked ? "[]" : "") + "|";
     }
     return text;
 }
@@ -144,12 +146,12 @@ TEST_F(Input, TheRightButtonMenuOfEachGame) {
     };
     const std::vector<Case> cases{
         {0, "Insert Bills...|Strategy Table...|Hand Analysis...(off)|Statistics Page(off)|"
-            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|Playing Modes|"
+            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits[]|&Sound*|Playing Modes|"
             "Advisor|Change to: 9/6 PayTable|Pay Table...|Background Color...|"
             "Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
         {2, "Insert Bills...|Statistics Page(off)|Strategy Table...|Hand Analysis...(off)|"
-            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits|&Sound*|"
+            "Session Report...(off)|Drill Mistakes(off)|-|Fast Credits[]|&Sound*|"
             "Change to: 8/5 PayTable|Pay Table...|Playing Modes|Advisor|Background Color...|"
             "Pays Panel Color...|-|"
             "Help|&About|-|&Minimize|&Close|"},
