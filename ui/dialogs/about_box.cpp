@@ -31,12 +31,26 @@ constexpr int kGamesLeft = 68;
 constexpr int kGamesTop = 129;
 constexpr int kMargin = 20;
 
-// The count of games in words, as a sentence begins.
+// The count of games in words, as a sentence begins: "Fifteen",
+// "Twenty-one".
 QString countWord(std::size_t count) {
-    static constexpr std::array<const char*, 13> kWords{"No",   "One",    "Two",   "Three", "Four",
-                                                        "Five", "Six",    "Seven", "Eight", "Nine",
-                                                        "Ten",  "Eleven", "Twelve"};
-    return count < kWords.size() ? QString::fromLatin1(kWords[count]) : QString::number(count);
+    static constexpr std::array<const char*, 20> kUnits{
+        "No",       "One",     "Two",     "Three",     "Four",     "Five",    "Six",
+        "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+        "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+    static constexpr std::array<const char*, 10> kTens{
+        "", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+    if (count < kUnits.size()) {
+        return QString::fromLatin1(kUnits[count]);
+    }
+    if (count >= 100) {
+        return QString::number(count);
+    }
+    QString word = QString::fromLatin1(kTens[count / 10]);
+    if (count % 10 != 0) {
+        word += QLatin1Char('-') + QString::fromLatin1(kUnits[count % 10]).toLower();
+    }
+    return word;
 }
 
 // The game's name in gold letters with a dark rim, 204 x 41.

@@ -2,11 +2,27 @@
 
 #include "session/number_format.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vexley {
 
 namespace {
+
+constexpr int kButtonLeft = 14;
+constexpr int kButtonTop = 58;
+constexpr int kButtonWidth = 150;
+constexpr int kButtonHeight = 32;
+constexpr int kButtonStep = 38;
+// The scroll bar of the dialogs' look, a little apart from the buttons.
+constexpr int kScrollGap = 4;
+constexpr int kScrollBarWidth = 14;
+constexpr QPoint kSheetTopLeft{190, kButtonTop - 6};
+
+// The height of `rows` buttons one under the other.
+constexpr int columnHeight(int rows) {
+    return rows * kButtonStep - (kButtonStep - kButtonHeight);
+}
 
 QString paybackText(std::int64_t won, std::int64_t bet) {
     if (bet <= 0) {
@@ -17,11 +33,30 @@ QString paybackText(std::int64_t won, std::int64_t bet) {
 
 } // namespace
 
+QRect StatisticsLayout::gameButton(int game) const {
+    return {0, game * kButtonStep, kButtonWidth, kButtonHeight};
+}
+
+StatisticsLayout statisticsLayout(int games) {
+    const int rows = std::min(games, kStatisticsGameRows);
+    StatisticsLayout layout;
+    layout.scrolls = games > rows;
+    layout.listHeight = columnHeight(games);
+    layout.gameList = QRect(kButtonLeft, kButtonTop,
+                            kButtonWidth + (layout.scrolls ? kScrollGap + kScrollBarWidth : 0),
+                            columnHeight(rows));
+    const int below = kButtonTop + rows * kButtonStep + 18;
+    layout.reset = QRect(kButtonLeft, below, kButtonWidth, kButtonHeight);
+    layout.close = QRect(kButtonLeft, below + kButtonStep + 8, kButtonWidth, kButtonHeight);
+    layout.sheet = kSheetTopLeft;
+    return layout;
+}
+
 int openingGame(const Stats& stats, int lastGame, int shownGame) {
     if (isValidGameId(lastGame) && stats.roundsDealt(lastGame) != 0) {
         return lastGame;
     }
-    for (int g = 0; g < kGameCount; ++g) {
+    for (int g = 0; g < gameCount(); ++g) {
         if (stats.roundsDealt(g) != 0) {
             return g;
         }
@@ -37,8 +72,8 @@ StatisticsPageModel statisticsPage(const Stats& stats, int game) {
     page.shownGame = game;
     page.caption = QStringLiteral("Current Session Statistics for %1")
                        .arg(QString::fromUtf8(info.statsPageName));
-    for (int g = 0; g < kGameCount; ++g) {
-        page.buttonEnabled[static_cast<std::size_t>(g)] = stats.roundsDealt(g) != 0;
+    for (int g = 0; g < gameCount(); ++g) {
+        page.buttonEnabled.push_back(stats.roundsDealt(g) != 0);
     }
 
     std::int64_t hands = 0;

@@ -8,6 +8,8 @@
 #include "engine/game_catalogue.h"
 #include "engine/statistics.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -41,8 +43,8 @@ struct StatisticsTotals {
 
 struct StatisticsPageModel {
     int shownGame = 0;
-    QString caption; // "Current Session Statistics for Jacks or Better"
-    std::array<bool, kGameCount> buttonEnabled{};
+    QString caption;                 // "Current Session Statistics for Jacks or Better"
+    std::vector<bool> buttonEnabled; // one per game
     // The game's categories, "No Winner" first; it takes the lowest slot
     // shown, the last category the top slot.
     std::vector<StatisticsRow> rows;
@@ -52,6 +54,27 @@ struct StatisticsPageModel {
     // The lowest slot in use: the separator line marks its top.
     int noWinnerSlot() const { return kStatisticsSlots - static_cast<int>(rows.size()); }
 };
+
+// Where the page's buttons lie: the column of game buttons, as many rows
+// as fit above Reset All Stats and Close Form and a scroll bar beside them
+// when there are more games; Reset and Close right under the column.
+inline constexpr QSize kStatisticsPageSize{890, 566};
+inline constexpr int kStatisticsGameRows = 10; // game buttons in view at once
+
+struct StatisticsLayout {
+    QRect gameList;       // what of the column is in view, scroll bar included
+    int listHeight = 0;   // every game's button, top to bottom
+    bool scrolls = false; // more games than rows: the column scrolls
+    QRect reset;
+    QRect close;
+    QPoint sheet; // the table and totals right of the buttons
+
+    // Game `game`'s button within the column (0 at the top of the list).
+    QRect gameButton(int game) const;
+};
+
+// The page's buttons for `games` games (at least one).
+StatisticsLayout statisticsLayout(int games);
 
 // The game the page opens on: the current game when it has a dealt round,
 // else the lowest game that has one, else the game shown last time.

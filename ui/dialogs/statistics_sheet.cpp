@@ -3,6 +3,7 @@
 #include "resources/builtin_fonts.h"
 #include "ui/toolkit/dialog_look.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace vexley {
@@ -17,6 +18,8 @@ constexpr int kPanelLeft = 356;
 constexpr int kPanelWidth = 330;
 constexpr int kBarLeft = kPanelLeft + 10;
 constexpr int kPercentGap = 5;
+// The least room between a caption and its count.
+constexpr int kCaptionGap = 10;
 
 // Rows: the headings, then slot 13 at the top down to slot 0.
 constexpr int kHeadingHeight = 28;
@@ -38,6 +41,10 @@ const QColor kCaptionColour = dialog_colour::kText;
 const QColor kHeadingColour = dialog_colour::kGold;
 const QColor kRuleColour = dialog_colour::kMuted;
 
+QFont rowFont() {
+    return gameFont(GameFace::Arial, 13, true);
+}
+
 } // namespace
 
 StatisticsSheet::StatisticsSheet(QWidget* parent) : QWidget(parent) {
@@ -56,6 +63,13 @@ QRect StatisticsSheet::slotRect(int slot) const {
 QRect StatisticsSheet::barRect(int slot, int width) const {
     const QRect row = slotRect(slot);
     return {kBarLeft, row.top() + (kRowHeight - kBarHeight) / 2, width, kBarHeight};
+}
+
+QString StatisticsSheet::shownCaption(const StatisticsRow& row) const {
+    const QFontMetrics metrics(rowFont());
+    const int room =
+        kCountRight - kCaptionLeft - metrics.horizontalAdvance(row.count) - kCaptionGap;
+    return metrics.elidedText(row.caption, Qt::ElideRight, room);
 }
 
 void StatisticsSheet::paintEvent(QPaintEvent*) {
@@ -83,13 +97,13 @@ void StatisticsSheet::paintEvent(QPaintEvent*) {
 }
 
 void StatisticsSheet::paintRows(QPainter& painter) const {
-    painter.setFont(gameFont(GameFace::Arial, 13, true));
+    painter.setFont(rowFont());
     for (const StatisticsRow& row : model_.rows) {
         const QRect line = slotRect(row.slot);
         const QColor textColour = row.noWinner ? kNoWinnerColour : kCaptionColour;
         painter.setPen(textColour);
         painter.drawText(line.adjusted(kCaptionLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         row.caption);
+                         shownCaption(row));
         painter.drawText(QRect(0, line.top(), kCountRight, kRowHeight),
                          Qt::AlignRight | Qt::AlignVCenter, row.count);
         painter.drawText(QRect(0, line.top(), kCreditsRight, kRowHeight),

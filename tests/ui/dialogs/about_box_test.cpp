@@ -34,9 +34,10 @@ TEST(AboutGamesText, CountsInWordsAndNamesEachGame) {
 }
 
 TEST_F(DialogTest, AboutBoxNamesEveryGameOfTheRegistryWhole) {
-    constexpr std::array<const char*, 13> kCounts{"No",   "One",    "Two",   "Three", "Four",
-                                                  "Five", "Six",    "Seven", "Eight", "Nine",
-                                                  "Ten",  "Eleven", "Twelve"};
+    constexpr std::array<const char*, 20> kCounts{
+        "No",       "One",     "Two",     "Three",     "Four",     "Five",    "Six",
+        "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",  "Thirteen",
+        "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
     TAboutBox about(*session);
     about.show();
     const QLabel* line = about.gamesLine();

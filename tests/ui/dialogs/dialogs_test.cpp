@@ -75,8 +75,12 @@ TEST_F(DialogTest, GameHelpPagesAndTitle) {
                              "Bonus Deluxe Poker Help",       "Deuces Wild Poker Help",
                              "Double Bonus Poker Help",       "Double Double Bonus Poker Help",
                              "Super Double Bonus Poker Help", "Triple Double Bonus Poker Help",
-                             "Super Aces Bonus Poker Help"};
-    for (int id = 0; id < kGameCount; ++id) {
+                             "Super Aces Bonus Poker Help",   "Aces and Faces Poker Help",
+                             "Aces and Eights Poker Help",    "All American Poker Help",
+                             "Tens or Better Poker Help",     "White Hot Aces Poker Help",
+                             "Loose Deuces Poker Help"};
+    ASSERT_LE(titles.size(), gameCount());
+    for (int id = 0; id < titles.size(); ++id) {
         session->LastGame = id;
         EXPECT_EQ(TGameHelpForm(*session).windowTitle(), titles[id]);
     }

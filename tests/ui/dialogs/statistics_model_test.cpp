@@ -155,8 +155,9 @@ TEST(StatisticsPage, SessionAddsEveryGameAndButtonsFollowDealtRounds) {
     playRound(stats, game::BonusDeluxe, {{0, 3, 0}, {category::FourOfAKind, 3, 240}});
 
     const StatisticsPageModel page = statisticsPage(stats, game::BonusDeluxe);
-    const std::array<bool, kGameCount> enabled{true,  false, true,  false, false,
-                                               false, false, false, false};
+    std::vector<bool> enabled(static_cast<std::size_t>(gameCount()), false);
+    enabled[game::JacksOrBetter] = true;
+    enabled[game::BonusDeluxe] = true;
     EXPECT_EQ(page.buttonEnabled, enabled);
     EXPECT_EQ(page.thisGame.games, "1");
     EXPECT_EQ(page.thisGame.creditsWon, "240");
