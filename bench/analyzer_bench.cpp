@@ -42,7 +42,7 @@ void BM_HandDirect(benchmark::State& state) {
         benchmark::DoNotOptimize(analyzeHandDirect(deals[i++ % deals.size()], pays));
     }
 }
-BENCHMARK(BM_HandDirect)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HandDirect)->DenseRange(0, vexley::gameCount() - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_ColdTable(benchmark::State& state) {
     const GameRules& rules = rulesOf(state);
@@ -52,7 +52,7 @@ void BM_ColdTable(benchmark::State& state) {
         benchmark::DoNotOptimize(analyzer.analyzePayTable(pays, {}));
     }
 }
-BENCHMARK(BM_ColdTable)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdTable)->DenseRange(0, vexley::gameCount() - 1)->Unit(benchmark::kMillisecond);
 
 void BM_HandPrepared(benchmark::State& state) {
     const ExactAnalyzer analyzer;
@@ -94,7 +94,7 @@ void BM_PayRowFigures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PayRowFigures)
-    ->DenseRange(0, kGameCount - 1)
+    ->DenseRange(0, vexley::gameCount() - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -31,7 +31,7 @@ void BM_DeriveTable(benchmark::State& state) {
                    std::string(rules.payTable(state.range(0) % 2).name));
 }
 BENCHMARK(BM_DeriveTable)
-    ->DenseRange(0, 2 * kGameCount - 1)
+    ->DenseRange(0, 2 * vexley::gameCount() - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -65,7 +65,7 @@ void BM_IndexHoldClasses(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IndexHoldClasses)
-    ->DenseRange(0, kGameCount - 1)
+    ->DenseRange(0, vexley::gameCount() - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

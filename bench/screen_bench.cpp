@@ -68,7 +68,7 @@ void BM_OpenScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenScreen)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScreen)->DenseRange(0, vexley::gameCount() - 1)->Unit(benchmark::kMillisecond);
 
 // What Auto Hold does after a deal in a game that follows perfect play:
 // values the 32 holds for the round as bet and takes the best.
@@ -82,7 +82,9 @@ void BM_AutoHoldPerfectPlay(benchmark::State& state) {
         benchmark::DoNotOptimize(perfectPlayAdvice(value));
     }
 }
-BENCHMARK(BM_AutoHoldPerfectPlay)->DenseRange(0, kGameCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoHoldPerfectPlay)
+    ->DenseRange(0, vexley::gameCount() - 1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RoundThroughTheWindow(benchmark::State& state) {
     Table table;

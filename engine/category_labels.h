@@ -3,51 +3,18 @@
 // How the screens name a game's pay categories: the catalogue's name, the
 // caption over a winning hand (one or two short lines: "4 Aces w/2,3,4",
 // "Wild Royal"), a one-line short name for boxes the catalogue's name does
-// not fit, and the words of the possible-win announcement. The names follow
-// the kind of hand a category holds (game_rules.h places), so every game
-// gets them from its entry in the registry.
+// not fit, and the words of the possible-win announcement. A category's
+// definition may give each; what it leaves out follows the kind of hand it
+// holds.
 
 #include "engine/game_rules.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vexley {
-
-// The kinds of hand a category can hold, one per CategoryPlaces member.
-enum class CategoryKind : std::uint8_t {
-    None,
-    HighPair,
-    TwoPair,
-    ThreeOfAKind,
-    Straight,
-    Flush,
-    FullHouse,
-    FourOfAKind,
-    FoursHigh,
-    FoursLow,
-    FoursFaces,
-    FoursAces,
-    FoursLowKicker,
-    FoursAcesKicker,
-    StraightFlush,
-    FiveOfAKind,
-    WildRoyal,
-    FourDeuces,
-    RoyalFlush,
-};
-
-// The kind of hand category `category` of `rules` holds; None for no win or
-// a category the game does not have.
-CategoryKind categoryKind(const GameRules& rules, std::int32_t category);
-
-// The caption lines shown over a winning hand: two lines where one would not
-// fit the win box, none for no win (never shown).
-struct WinCaption {
-    int lineCount = 0;
-    std::array<std::string_view, 2> lines{};
-};
 
 struct CategoryLabels {
     std::string_view full;      // the catalogue's name, trailing blanks left out

@@ -158,8 +158,8 @@ std::string unnamedTableTitle(int gameId, const PayTable& row) {
         }
     }
     const GameRules& rules = gameRules(gameId);
-    const std::int8_t fullHouse = rules.places.fullHouse;
-    const std::int8_t flush = rules.places.flush;
+    const std::int8_t fullHouse = rules.place(HandKind::FullHouse);
+    const std::int8_t flush = rules.place(HandKind::Flush);
     if (fullHouse < 0 || flush < 0) {
         return "own table";
     }

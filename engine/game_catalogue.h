@@ -1,7 +1,8 @@
 #pragma once
 
-// The nine game types. The id 0..8 is the menu slot and the index of every
-// per-game table.
+// The games by id: a game's id is its place in the registry (game_rules.h),
+// the built-in games first in menu order. The ids of the nine games of the
+// first menu page are named here for the code and tests that need one game.
 
 #include <array>
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include <string_view>
 
 namespace vexley {
-
-inline constexpr int kGameCount = 9;
 
 namespace game {
 inline constexpr int JacksOrBetter = 0;
@@ -24,8 +23,11 @@ inline constexpr int TripleDoubleBonus = 7;
 inline constexpr int SuperAcesBonus = 8;
 } // namespace game
 
-constexpr bool isValidGameId(int id) {
-    return id >= 0 && id < kGameCount;
+// How many games the registry holds.
+int gameCount();
+
+inline bool isValidGameId(int id) {
+    return id >= 0 && id < gameCount();
 }
 
 struct GameInfo {
@@ -39,10 +41,7 @@ struct GameInfo {
     bool playable = false; // has a game screen
 };
 
-// Indexed by game id.
-extern const std::array<GameInfo, kGameCount> gameCatalogue;
-
-// gameCatalogue[id]; id must be valid.
-const GameInfo& gameInfo(int id);
+// The catalogue entry of game `id`; id must be valid.
+GameInfo gameInfo(int id);
 
 } // namespace vexley

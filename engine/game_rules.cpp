@@ -1,6 +1,9 @@
 #include "engine/game_rules.h"
 
+#include "engine/builtin_games.h"
+
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace vexley {
@@ -28,43 +31,148 @@ constexpr bool fitsRun(unsigned mask) {
                        [mask](unsigned run) { return (mask & ~run) == 0; });
 }
 
-constexpr bool isLowFour(int r) {
-    return r == rank::Two || r == rank::Three || r == rank::Four;
+constexpr std::size_t kindIndex(HandKind kind) {
+    return static_cast<std::size_t>(kind);
 }
 
-// The place of four cards of rank `quad` with `kicker` as the fifth card.
-std::int8_t fourPlace(const GameRules& rules, int quad, int kicker) {
-    const CategoryPlaces& p = rules.places;
-    switch (rules.hands) {
-    case HandRules::JacksOrBetter:
-    case HandRules::DeucesWild:
-        return p.fourOfAKind;
-    case HandRules::BonusFours:
-        return quad == rank::Ace ? p.foursAces : isLowFour(quad) ? p.foursLow : p.foursHigh;
-    case HandRules::SuperDoubleFours:
-        if (quad == rank::Ace) {
-            return p.foursAces;
-        }
-        if (isLowFour(quad)) {
-            return p.foursLow;
-        }
-        return quad >= rank::Jack ? p.foursFaces : p.foursHigh;
-    case HandRules::DoubleDoubleFours:
-        if (quad == rank::Ace) {
-            return isLowFour(kicker) ? p.foursAcesKicker : p.foursAces;
-        }
-        if (isLowFour(quad)) {
-            return kicker == rank::Ace || isLowFour(kicker) ? p.foursLowKicker : p.foursLow;
-        }
-        return p.foursHigh;
+constexpr int kNoKicker = kRankCount;
+
+// Whether a game with these wild cards can make a hand of `kind`.
+bool kindPossible(HandKind kind, const WildCards& wild) {
+    switch (kind) {
+    case HandKind::NoWin:
+    case HandKind::HighPair:
+    case HandKind::TwoPair:
+    case HandKind::ThreeOfAKind:
+    case HandKind::Straight:
+    case HandKind::Flush:
+    case HandKind::FullHouse:
+    case HandKind::FourOfAKind:
+    case HandKind::StraightFlush:
+    case HandKind::RoyalFlush:
+        return true;
+    case HandKind::FiveOfAKind:
+    case HandKind::WildRoyal:
+        return wild.deuces || wild.joker;
+    case HandKind::FourDeuces:
+        return wild.deuces;
     }
-    return p.fourOfAKind;
+    return false;
+}
+
+bool validKey(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+// The games, built-in ones first. The vector's room is reserved once, so
+// adding a game never moves the others and every reference stays good.
+std::vector<GameRules>& registry() {
+    static std::vector<GameRules> games = [] {
+        std::vector<GameRules> list;
+        list.reserve(static_cast<std::size_t>(kMaxGames));
+        for (const GameDefinition& definition : builtInGames()) {
+            assert(!gameDefinitionProblem(definition));
+            list.emplace_back(static_cast<int>(list.size()), definition);
+        }
+        return list;
+    }();
+    return games;
+}
+
+} // namespace
+
+GameRules::GameRules(int gameId, GameDefinition definition)
+    : id(gameId), definition_(std::move(definition)) {
+    key = definition_.key;
+    payTables = definition_.payTables;
+    places_.fill(-1);
+    for (std::size_t c = 0; c < definition_.categories.size(); ++c) {
+        const CategoryDef& def = definition_.categories[c];
+        names_.push_back(def.name);
+        std::int8_t& place = places_[kindIndex(def.kind)];
+        if (place < 0) {
+            place = static_cast<std::int8_t>(c);
+        }
+    }
+    if (place(HandKind::HighPair) >= 0) {
+        payingPairs_ = static_cast<RankSet>(ranksFrom(definition_.lowestPayingPair, rank::King) |
+                                            oneRank(rank::Ace));
+    }
+    for (int quad = 0; quad < kRankCount; ++quad) {
+        for (int kicker = 0; kicker <= kNoKicker; ++kicker) {
+            std::int8_t found = 0;
+            std::int8_t plain = 0;
+            for (std::size_t c = 0; c < definition_.categories.size(); ++c) {
+                const CategoryDef& def = definition_.categories[c];
+                if (def.kind != HandKind::FourOfAKind || !hasRank(def.fourRanks, quad)) {
+                    continue;
+                }
+                if (def.kickers == 0) {
+                    plain = plain == 0 ? static_cast<std::int8_t>(c) : plain;
+                } else if (kicker != kNoKicker && hasRank(def.kickers, kicker) && found == 0) {
+                    found = static_cast<std::int8_t>(c);
+                }
+            }
+            fours_[static_cast<std::size_t>(quad)][static_cast<std::size_t>(kicker)] =
+                found != 0 ? found : plain;
+        }
+    }
+    std::int8_t firstFour = -1;
+    for (int quad = 0; quad < kRankCount; ++quad) {
+        const auto& row = fours_[static_cast<std::size_t>(quad)];
+        const std::int8_t none = row[kNoKicker];
+        if (definition_.wild.deuces && quad == rank::Two) {
+            continue;
+        }
+        foursByRank_ = foursByRank_ || (firstFour >= 0 && none != firstFour);
+        firstFour = firstFour < 0 ? none : firstFour;
+        foursByKicker_ = foursByKicker_ || std::any_of(row.begin(), row.end() - 1,
+                                                       [none](std::int8_t c) { return c != none; });
+    }
+}
+
+GameInfo GameRules::info() const {
+    return GameInfo{definition_.catalogueName,
+                    definition_.statsPageName,
+                    definition_.statsButton,
+                    definition_.keyWord,
+                    names_,
+                    definition_.playable};
+}
+
+const CategoryDef& GameRules::category(int category) const {
+    assert(category >= 0 && category < categoryCount());
+    return definition_.categories[static_cast<std::size_t>(category)];
+}
+
+HandKind GameRules::kindOf(std::int32_t category) const {
+    return category > 0 && category < categoryCount() ? this->category(category).kind
+                                                      : HandKind::NoWin;
+}
+
+std::int8_t GameRules::fourCategory(int quad, int kicker) const {
+    const int column = kicker < 0 ? kNoKicker : kicker;
+    return fours_[static_cast<std::size_t>(quad)][static_cast<std::size_t>(column)];
+}
+
+bool GameRules::ranksAlike(const GameRules& other) const {
+    if (categoryCount() != other.categoryCount() || wild() != other.wild() ||
+        payingPairs_ != other.payingPairs_ || fours_ != other.fours_) {
+        return false;
+    }
+    for (int c = 0; c < categoryCount(); ++c) {
+        if (category(c).kind != other.category(c).kind) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Natural hands: no card is wild.
-std::int32_t naturalCategory(const GameRules& rules,
-                             const std::array<std::uint8_t, kRankCount>& counts, bool suited) {
-    const CategoryPlaces& p = rules.places;
+std::int32_t GameRules::naturalCategory(const std::array<std::uint8_t, kRankCount>& counts,
+                                        bool suited) const {
     unsigned mask = 0;
     int pairs = 0;
     int pairRank = -1;
@@ -91,40 +199,42 @@ std::int32_t naturalCategory(const GameRules& rules,
             break;
         }
     }
+    const auto orNoWin = [](std::int8_t place) { return std::max<std::int32_t>(place, 0); };
     if (quad >= 0) {
-        return fourPlace(rules, quad, single);
+        return fourCategory(quad, single);
     }
     if (trips > 0) {
-        return pairs > 0 ? p.fullHouse : p.threeOfAKind;
+        return orNoWin(place(pairs > 0 ? HandKind::FullHouse : HandKind::ThreeOfAKind));
     }
     if (pairs == 2) {
-        return p.twoPair;
+        return orNoWin(place(HandKind::TwoPair));
     }
     if (pairs == 1) {
-        return isHighRank(pairRank) ? std::max<std::int32_t>(p.highPair, 0) : 0;
+        return hasRank(payingPairs_, pairRank) ? orNoWin(place(HandKind::HighPair)) : 0;
     }
     const bool straight = fitsRun(mask);
     if (suited) {
         if (mask == kRoyalRanks) {
-            return p.royalFlush;
+            return orNoWin(place(HandKind::RoyalFlush));
         }
-        return straight ? p.straightFlush : p.flush;
+        return orNoWin(place(straight ? HandKind::StraightFlush : HandKind::Flush));
     }
-    return straight ? p.straight : 0;
+    return straight ? orNoWin(place(HandKind::Straight)) : 0;
 }
 
-// Deuces Wild: each deuce stands for whatever card makes the best hand, so
-// the hand is the best of the categories its other cards can reach.
-std::int32_t deucesCategory(const GameRules& rules,
-                            const std::array<std::uint8_t, kRankCount>& counts, bool suited) {
-    const CategoryPlaces& p = rules.places;
+// Wild games: each wild card stands for whatever card makes the best hand,
+// so the hand is the best of the categories its other cards can reach.
+std::int32_t GameRules::wildCategory(const std::array<std::uint8_t, kRankCount>& counts,
+                                     bool suited) const {
     const int wild = counts[rank::Two];
-    if (wild == 4) {
-        return p.fourDeuces;
+    if (wild == 4 && place(HandKind::FourDeuces) >= 0) {
+        return place(HandKind::FourDeuces);
     }
     unsigned mask = 0;
     int most = 0;
     int pairs = 0;
+    bool payingPair = false;
+    bool payingSingle = false;
     for (int r = 0; r < kRankCount; ++r) {
         if (r == rank::Two || counts[r] == 0) {
             continue;
@@ -132,6 +242,8 @@ std::int32_t deucesCategory(const GameRules& rules,
         mask |= 1u << r;
         most = std::max<int>(most, counts[r]);
         pairs += counts[r] == 2 ? 1 : 0;
+        payingPair = payingPair || (counts[r] == 2 && hasRank(payingPairs_, r));
+        payingSingle = payingSingle || hasRank(payingPairs_, r);
     }
     const bool allDifferent = most == 1;
     // The categories are listed from the lowest up, so the best is the
@@ -142,144 +254,28 @@ std::int32_t deucesCategory(const GameRules& rules,
             best = place;
         }
     };
-    reach(most + wild >= 3, p.threeOfAKind);
-    reach(allDifferent && fitsRun(mask), p.straight);
-    reach(suited, p.flush);
-    // Three and two, or two pairs and a deuce; anything more is four.
-    reach((most == 3 && pairs == 1) || (pairs == 2 && wild == 1), p.fullHouse);
-    reach(most + wild >= 4, p.fourOfAKind);
-    reach(suited && fitsRun(mask), p.straightFlush);
-    reach(most + wild == 5, p.fiveOfAKind);
-    reach(suited && wild > 0 && (mask & ~kRoyalRanks) == 0, p.wildRoyal);
-    reach(suited && wild == 0 && mask == kRoyalRanks, p.royalFlush);
+    reach(payingPair || (wild > 0 && payingSingle), place(HandKind::HighPair));
+    reach(pairs == 2 && wild == 0, place(HandKind::TwoPair));
+    reach(most + wild >= 3, place(HandKind::ThreeOfAKind));
+    reach(allDifferent && fitsRun(mask), place(HandKind::Straight));
+    reach(suited, place(HandKind::Flush));
+    // Three and two, or two pairs and a wild card; anything more is four.
+    reach((most == 3 && pairs == 1) || (pairs == 2 && wild == 1), place(HandKind::FullHouse));
+    for (int r = 0; r < kRankCount; ++r) {
+        if (r != rank::Two && counts[r] > 0 && counts[r] + wild >= 4) {
+            reach(true, fourCategory(r, wild == 0 ? std::countr_zero(mask & ~(1u << r)) : -1));
+        }
+    }
+    reach(suited && fitsRun(mask), place(HandKind::StraightFlush));
+    reach(most + wild == 5 || wild == 4, place(HandKind::FiveOfAKind));
+    reach(suited && wild > 0 && (mask & ~kRoyalRanks) == 0, place(HandKind::WildRoyal));
+    reach(suited && wild == 0 && mask == kRoyalRanks, place(HandKind::RoyalFlush));
     return best;
 }
 
-// The places of the categories of the catalogue's hand lists.
-constexpr CategoryPlaces kJacksPlaces = [] {
-    CategoryPlaces p;
-    p.highPair = 1;
-    p.twoPair = 2;
-    p.threeOfAKind = 3;
-    p.straight = 4;
-    p.flush = 5;
-    p.fullHouse = 6;
-    p.fourOfAKind = 7;
-    p.straightFlush = 8;
-    p.royalFlush = 9;
-    return p;
-}();
-
-// Jacks or Better's first seven, then fours by rank group.
-constexpr CategoryPlaces withFours(std::int8_t high, std::int8_t low, std::int8_t aces,
-                                   std::int8_t straightFlush, std::int8_t royal) {
-    CategoryPlaces p = kJacksPlaces;
-    p.fourOfAKind = -1;
-    p.foursHigh = high;
-    p.foursLow = low;
-    p.foursAces = aces;
-    p.straightFlush = straightFlush;
-    p.royalFlush = royal;
-    return p;
-}
-
-constexpr CategoryPlaces kBonusPlaces = withFours(7, 8, 9, 10, 11);
-
-constexpr CategoryPlaces kDoubleDoublePlaces = [] {
-    CategoryPlaces p = withFours(7, 8, 9, 12, 13);
-    p.foursLowKicker = 10;
-    p.foursAcesKicker = 11;
-    return p;
-}();
-
-constexpr CategoryPlaces kSuperDoublePlaces = [] {
-    CategoryPlaces p = withFours(7, 8, 10, 11, 12);
-    p.foursFaces = 9;
-    return p;
-}();
-
-// Triple Double Bonus lists the straight flush below the fours.
-constexpr CategoryPlaces kTripleDoublePlaces = [] {
-    CategoryPlaces p = withFours(8, 9, 10, 7, 13);
-    p.foursLowKicker = 11;
-    p.foursAcesKicker = 12;
-    return p;
-}();
-
-constexpr CategoryPlaces kDeucesPlaces = [] {
-    CategoryPlaces p;
-    p.threeOfAKind = 1;
-    p.straight = 2;
-    p.flush = 3;
-    p.fullHouse = 4;
-    p.fourOfAKind = 5;
-    p.straightFlush = 6;
-    p.fiveOfAKind = 7;
-    p.wildRoyal = 8;
-    p.fourDeuces = 9;
-    p.royalFlush = 10;
-    return p;
-}();
-
-// The full-house and flush pays a table's name gives: "10/7" is 10 and 7.
-struct NamedPays {
-    std::int32_t fullHouse = 0;
-    std::int32_t flush = 0;
-};
-NamedPays paysNamed(std::string_view name) {
-    NamedPays pays;
-    std::int32_t* target = &pays.fullHouse;
-    for (const char c : name) {
-        if (c == '/') {
-            target = &pays.flush;
-        } else {
-            *target = *target * 10 + (c - '0');
-        }
-    }
-    return pays;
-}
-
-GameRules makeRules(int id, std::string_view key, HandRules hands, const CategoryPlaces& places) {
-    GameRules rules;
-    rules.id = id;
-    rules.key = key;
-    rules.hands = hands;
-    rules.places = places;
-    for (const bool alt : {false, true}) {
-        NamedPayTable& table = rules.payTables[alt ? 1 : 0];
-        table.name = payTableNames[static_cast<std::size_t>(id * 2 + (alt ? 1 : 0))];
-        table.row = basePayTables[static_cast<std::size_t>(id)];
-        const NamedPays pays = paysNamed(table.name);
-        table.row[static_cast<std::size_t>(places.fullHouse)] = pays.fullHouse;
-        table.row[static_cast<std::size_t>(places.flush)] = pays.flush;
-    }
-    return rules;
-}
-
-const std::array<GameRules, kGameCount>& registry() {
-    static const std::array<GameRules, kGameCount> rules{{
-        makeRules(game::JacksOrBetter, "jacks", HandRules::JacksOrBetter, kJacksPlaces),
-        makeRules(game::BonusPoker, "bonus", HandRules::BonusFours, kBonusPlaces),
-        makeRules(game::BonusDeluxe, "deluxe", HandRules::JacksOrBetter, kJacksPlaces),
-        makeRules(game::DeucesWild, "deuces", HandRules::DeucesWild, kDeucesPlaces),
-        makeRules(game::DoubleBonus, "double-bonus", HandRules::BonusFours, kBonusPlaces),
-        makeRules(game::DoubleDoubleBonus, "double-double", HandRules::DoubleDoubleFours,
-                  kDoubleDoublePlaces),
-        makeRules(game::SuperDoubleBonus, "super-double", HandRules::SuperDoubleFours,
-                  kSuperDoublePlaces),
-        makeRules(game::TripleDoubleBonus, "triple-double", HandRules::DoubleDoubleFours,
-                  kTripleDoublePlaces),
-        makeRules(game::SuperAcesBonus, "super-aces", HandRules::BonusFours, kBonusPlaces),
-    }};
-    return rules;
-}
-
-} // namespace
-
 std::int32_t GameRules::categoryOfRanks(const std::array<std::uint8_t, kRankCount>& rankCounts,
                                         bool suited) const {
-    return wildDeuces() ? deucesCategory(*this, rankCounts, suited)
-                        : naturalCategory(*this, rankCounts, suited);
+    return wildDeuces() ? wildCategory(rankCounts, suited) : naturalCategory(rankCounts, suited);
 }
 
 std::int32_t GameRules::categoryOf(const std::array<Card, kHandSize>& cards) const {
@@ -307,7 +303,80 @@ std::optional<bool> GameRules::altPayTableNamed(std::string_view name) const {
     return std::nullopt;
 }
 
-std::span<const GameRules, kGameCount> allGameRules() {
+std::optional<std::string> gameDefinitionProblem(const GameDefinition& definition) {
+    if (!validKey(definition.key)) {
+        return "the key must be lower-case letters, digits and '-'";
+    }
+    if (definition.catalogueName.empty()) {
+        return "the game has no name";
+    }
+    const auto& categories = definition.categories;
+    if (categories.size() < 2 || categories.size() > static_cast<std::size_t>(kPayTableSize)) {
+        return "a game has 1 to " + std::to_string(kPayTableSize - 1) + " paying categories";
+    }
+    if (definition.wild.deuces && definition.wild.joker) {
+        return "the deuces and the joker cannot both be wild";
+    }
+    std::array<int, kindIndex(HandKind::RoyalFlush) + 1> seen{};
+    RankSet fours = 0;
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        const CategoryDef& def = categories[c];
+        const std::string where = "category " + std::to_string(c);
+        if ((c == 0) != (def.kind == HandKind::NoWin)) {
+            return where + ": the first category, and only it, is no win";
+        }
+        if (def.name.empty()) {
+            return where + " has no name";
+        }
+        if (!kindPossible(def.kind, definition.wild)) {
+            return where + " (" + std::string(def.name) + ") needs wild cards the game lacks";
+        }
+        if (def.kind == HandKind::FourOfAKind) {
+            if (def.fourRanks == 0 || (def.fourRanks & ~kAllRanks) != 0 ||
+                (def.kickers & ~kAllRanks) != 0) {
+                return where + " (" + std::string(def.name) + ") names no ranks for its fours";
+            }
+            fours |= def.kickers == 0 ? def.fourRanks : 0;
+        } else if (++seen[kindIndex(def.kind)] > 1) {
+            return where + " (" + std::string(def.name) + ") repeats a kind of hand";
+        }
+    }
+    const RankSet needed =
+        definition.wild.deuces ? static_cast<RankSet>(kAllRanks & ~oneRank(rank::Two)) : kAllRanks;
+    if ((fours & needed) != needed) {
+        return "a four of a kind of some rank has no category";
+    }
+    if (seen[kindIndex(HandKind::RoyalFlush)] == 0) {
+        return "the game has no royal flush";
+    }
+    if (seen[kindIndex(HandKind::HighPair)] != 0 &&
+        (definition.lowestPayingPair < rank::Two || definition.lowestPayingPair > rank::King)) {
+        return "the lowest paying pair is not a rank from 2 to King";
+    }
+    for (const NamedPayTable& table : definition.payTables) {
+        if (table.name.empty()) {
+            return "a pay table has no name";
+        }
+        for (std::size_t c = 0; c < table.row.size(); ++c) {
+            const std::int32_t pay = table.row[c];
+            const bool used = c > 0 && c < categories.size();
+            if (pay < 0 || pay > 100000 || (!used && pay != 0)) {
+                return "pay table " + std::string(table.name) + " pays " + std::to_string(pay) +
+                       " in category " + std::to_string(c);
+            }
+        }
+    }
+    if (definition.payTables[0].name == definition.payTables[1].name) {
+        return "the two pay tables have one name";
+    }
+    return std::nullopt;
+}
+
+int gameCount() {
+    return static_cast<int>(registry().size());
+}
+
+std::span<const GameRules> allGameRules() {
     return registry();
 }
 
@@ -323,6 +392,17 @@ const GameRules* gameRulesByKey(std::string_view key) {
         }
     }
     return nullptr;
+}
+
+int addGame(GameDefinition definition) {
+    std::vector<GameRules>& games = registry();
+    if (gameDefinitionProblem(definition) || gameRulesByKey(definition.key) != nullptr ||
+        games.size() >= static_cast<std::size_t>(kMaxGames)) {
+        return -1;
+    }
+    const int id = static_cast<int>(games.size());
+    games.emplace_back(id, std::move(definition));
+    return id;
 }
 
 } // namespace vexley

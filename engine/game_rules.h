@@ -1,88 +1,71 @@
 #pragma once
 
-// The rules of each of the nine games in one place: which pay categories the
-// game has and what they are called, how five cards are ranked into them,
-// the game's two pay tables and their names, its short key and whether it
-// has a game screen. Everything that depends on the game (evaluation, pays,
-// statistics, the analyzer, the command line) asks the game's entry here.
-//
-// Adding a game is one entry in the registry (game_rules.cpp) plus its
-// catalogue names (game_catalogue.cpp) and its tests.
+// The rules of every game in one registry: each game's definition (game
+// definition.h) with what the engine derives from it once: where each kind
+// of hand sits, which category a four of a kind of each rank and kicker
+// takes, which pairs pay. Everything that depends on the game (evaluation,
+// pays, statistics, the analyzer, the screens, the command line) asks the
+// game's entry here, and everything sized per game is sized from the
+// registry's length.
 
 #include "engine/card.h"
 #include "engine/game_catalogue.h"
-#include "engine/pay_tables.h"
+#include "engine/game_definition.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexley {
 
-// The most categories a game has (no win included): the pay-table width.
+// The most categories a game has ("No Winner" included): the pay-table width.
 inline constexpr int kMaxCategories = kPayTableSize;
 
-// How a game ranks five cards. The kinds differ in how fours of a kind are
-// paid and in whether the Twos are wild.
-enum class HandRules : std::uint8_t {
-    JacksOrBetter,     // every four of a kind alike
-    BonusFours,        // fours paid by rank group: Aces; 2-4; 5-K
-    SuperDoubleFours,  // Aces; J-K; 2-4; 5-10
-    DoubleDoubleFours, // as BonusFours, and the fifth card (kicker) counts
-                       // for four Aces (a 2-4) and four 2-4s (an A-4)
-    DeucesWild,        // the four Twos are wild; no pair pays
-};
+class GameRules {
+  public:
+    // The rules of `definition` as game `id`; the definition must be valid
+    // (validGameDefinition).
+    GameRules(int id, GameDefinition definition);
 
-// Where each kind of hand sits in a game's category list; -1 when the game
-// has no such category (a hand of that kind then falls to the next lower
-// kind the game pays, in the end to no win, which is always 0).
-struct CategoryPlaces {
-    std::int8_t highPair = -1; // one pair of Jacks or better
-    std::int8_t twoPair = -1;
-    std::int8_t threeOfAKind = -1;
-    std::int8_t straight = -1;
-    std::int8_t flush = -1;
-    std::int8_t fullHouse = -1;
-    std::int8_t fourOfAKind = -1; // any four (Jacks or Better, Deuces Wild)
-    std::int8_t foursHigh = -1;   // 5s thru Kings; Super Double: 5s thru 10s
-    std::int8_t foursLow = -1;    // 2s, 3s, 4s
-    std::int8_t foursFaces = -1;  // Jacks, Queens, Kings (Super Double)
-    std::int8_t foursAces = -1;
-    std::int8_t foursLowKicker = -1;  // 2s-4s with an A, 2, 3 or 4
-    std::int8_t foursAcesKicker = -1; // Aces with a 2, 3 or 4
-    std::int8_t straightFlush = -1;
-    std::int8_t fiveOfAKind = -1;
-    std::int8_t wildRoyal = -1; // royal flush made with deuces
-    std::int8_t fourDeuces = -1;
-    std::int8_t royalFlush = -1;
-
-    friend bool operator==(const CategoryPlaces&, const CategoryPlaces&) = default;
-};
-
-// One named pay table of a game.
-struct NamedPayTable {
-    std::string_view name; // full-house pay / flush pay: "9/6"
-    PayTable row{};
-};
-
-struct GameRules {
     int id = 0;
     std::string_view key; // short key: the command line's --game value, "jacks"
-    HandRules hands = HandRules::JacksOrBetter;
-    CategoryPlaces places;
     // The regular table (the alternative flag clear) and the alternative one.
     std::array<NamedPayTable, 2> payTables;
 
-    // The catalogue entry: names, statistics captions, playable flag.
-    const GameInfo& info() const { return gameInfo(id); }
-    std::string_view name() const { return info().catalogueName; }
+    const GameDefinition& definition() const { return definition_; }
+
+    // The catalogue entry: names, statistics captions, playable flag. Its
+    // name list lives as long as these rules.
+    GameInfo info() const;
+    std::string_view name() const { return definition_.catalogueName; }
     // One name per category, "No Winner" first.
-    std::span<const std::string_view> categoryNames() const { return info().handNames; }
-    int categoryCount() const { return static_cast<int>(info().handNames.size()); }
-    bool playable() const { return info().playable; }
-    bool wildDeuces() const { return hands == HandRules::DeucesWild; }
+    std::span<const std::string_view> categoryNames() const { return names_; }
+    int categoryCount() const { return static_cast<int>(names_.size()); }
+    bool playable() const { return definition_.playable; }
+    const WildCards& wild() const { return definition_.wild; }
+    bool wildDeuces() const { return definition_.wild.deuces; }
+
+    // Category `category` (0 .. categoryCount() - 1).
+    const CategoryDef& category(int category) const;
+    // The kind of hand category `category` holds; NoWin out of range.
+    HandKind kindOf(std::int32_t category) const;
+    // The first category holding `kind`; -1 when the game has none.
+    std::int8_t place(HandKind kind) const { return places_[static_cast<std::size_t>(kind)]; }
+
+    // The ranks whose pair pays (empty when no pair does).
+    RankSet payingPairs() const { return payingPairs_; }
+    // The category of four cards of rank `quad` with a fifth card of rank
+    // `kicker` (-1: the kicker is unknown or wild); 0 when no four category
+    // takes it.
+    std::int8_t fourCategory(int quad, int kicker) const;
+    // Whether fours of a kind pay by rank (more than one category takes
+    // them without a kicker), and whether some pay by the kicker too.
+    bool foursByRank() const { return foursByRank_; }
+    bool foursByKicker() const { return foursByKicker_; }
 
     const NamedPayTable& payTable(bool altPayTable) const { return payTables[altPayTable ? 1 : 0]; }
 
@@ -97,21 +80,50 @@ struct GameRules {
                                  bool suited) const;
 
     // Whether `other` ranks every hand into the same category as this game.
-    bool ranksAlike(const GameRules& other) const {
-        return hands == other.hands && places == other.places;
-    }
+    bool ranksAlike(const GameRules& other) const;
 
     // The flag of the pay table called `name`, if the game has one.
     std::optional<bool> altPayTableNamed(std::string_view name) const;
+
+  private:
+    std::int32_t naturalCategory(const std::array<std::uint8_t, kRankCount>& counts,
+                                 bool suited) const;
+    std::int32_t wildCategory(const std::array<std::uint8_t, kRankCount>& counts,
+                              bool suited) const;
+
+    GameDefinition definition_;
+    std::vector<std::string_view> names_;
+    std::array<std::int8_t, static_cast<std::size_t>(HandKind::RoyalFlush) + 1> places_{};
+    RankSet payingPairs_ = 0;
+    // [quad rank][kicker rank, or kRankCount for none]
+    std::array<std::array<std::int8_t, kRankCount + 1>, kRankCount> fours_{};
+    bool foursByRank_ = false;
+    bool foursByKicker_ = false;
 };
 
+// Why `definition` cannot be a game, or nothing when it can: too many or too
+// few categories, a kind a game of its wild cards cannot make, a four of a
+// kind no category takes, pays that do not fit.
+std::optional<std::string> gameDefinitionProblem(const GameDefinition& definition);
+
+// How many games there are: the built-in ones, then those added.
+int gameCount();
+
 // The rules of every game, indexed by game id.
-std::span<const GameRules, kGameCount> allGameRules();
+std::span<const GameRules> allGameRules();
 
 // The rules of game `id`; id must be valid.
 const GameRules& gameRules(int id);
 
 // The rules whose key is `key`, if any.
 const GameRules* gameRulesByKey(std::string_view key);
+
+// The most games there can be, built-in and added.
+inline constexpr int kMaxGames = 40;
+
+// Adds a game after the others and returns its id, or -1 when the
+// definition has a problem, its key is taken or there is no room. Games are
+// added at start-up, before any window or table is sized from the count.
+int addGame(GameDefinition definition);
 
 } // namespace vexley

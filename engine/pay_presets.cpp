@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cassert>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 namespace vexley {
@@ -101,22 +103,23 @@ std::vector<PayPreset> presetsOf(int gameId) {
     return presets;
 }
 
-const std::array<std::vector<PayPreset>, kGameCount>& allPresets() {
-    static const std::array<std::vector<PayPreset>, kGameCount> presets = [] {
-        std::array<std::vector<PayPreset>, kGameCount> lists;
-        for (int id = 0; id < kGameCount; ++id) {
-            lists[static_cast<std::size_t>(id)] = presetsOf(id);
-        }
-        return lists;
-    }();
-    return presets;
+// Game id's presets, made on first use; games added after start-up get
+// theirs when first asked.
+const std::vector<PayPreset>& presetsFor(int id) {
+    static std::mutex lock;
+    static std::deque<std::vector<PayPreset>> lists;
+    std::lock_guard guard(lock);
+    while (lists.size() <= static_cast<std::size_t>(id)) {
+        lists.push_back(presetsOf(static_cast<int>(lists.size())));
+    }
+    return lists[static_cast<std::size_t>(id)];
 }
 
 } // namespace
 
 std::span<const PayPreset> payPresets(int gameId) {
     assert(isValidGameId(gameId));
-    return allPresets()[static_cast<std::size_t>(gameId)];
+    return presetsFor(gameId);
 }
 
 const PayPreset* payPresetNamed(int gameId, std::string_view name) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// Pay tables of the nine games, the switch to each game's alternative table
-// and the royal-flush bonus.
+// Pay tables of the games, the switch to each game's alternative table and
+// the royal-flush bonus.
 //
 // The rows here are constants. The pay table in force is a value: the game
 // session copies its game's row (payTableFor) and switches it with
 // applyAltPayTable, so every caller reads the current row from the session.
+
+#include "engine/game_definition.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +15,7 @@
 
 namespace vexley {
 
-struct GameRules;
+class GameRules;
 
 // Pay categories of the two played games.
 namespace category {
@@ -29,26 +31,16 @@ inline constexpr std::int32_t StraightFlush = 8;
 inline constexpr std::int32_t RoyalFlush = 9;
 } // namespace category
 
-// Credits paid per coin for each category index; unused entries are 0.
-inline constexpr int kPayTableSize = 14;
-using PayTable = std::array<std::int32_t, kPayTableSize>;
-
-// The regular row of every game id, indexed by game id, in the order of the
-// game's category list (game_rules.h). Triple Double Bonus pays four Aces
-// with a 2, 3 or 4 800 per coin, as every published table of that game does.
-extern const std::array<PayTable, 9> basePayTables;
-
 // The row of a game with the alternative table applied or not.
 PayTable payTableFor(int gameId, bool altPayTable);
 
-// Writes the entries the alternative table switches into `row`: the full
-// house and the flush of the named table (Jacks or Better Flush 5 -> 6 and
-// Full House 8 -> 9; Bonus Deluxe Flush 6 -> 5; ...).
+// Writes the entries the alternative table switches into `row`: those where
+// the game's two named tables differ, as the named table has them (Jacks or
+// Better Flush 5 -> 6 and Full House 8 -> 9; Bonus Deluxe Flush 6 -> 5;
+// Loose Deuces Five of a Kind 17 -> 15; ...).
 void applyAltPayTable(PayTable& row, int gameId, bool altPayTable);
 
-// Names of the two tables of each game ("8/5", "9/6", ...), indexed by
-// game id * 2 + flag.
-extern const std::array<std::string_view, 18> payTableNames;
+// The name of one of a game's two tables ("8/5", "9/6", ...).
 std::string_view payTableName(int gameId, bool altPayTable);
 
 // A royal flush pays this per coin from kRoyalBonusBet coins on the hand up.

@@ -123,7 +123,7 @@ class pokerSession {
 
     // The record's fields; the game screen reads and writes them directly.
     std::string sectionName{gameKeyName(0)};
-    PayTable payTable{basePayTables[0]};
+    PayTable payTable{payTableFor(game::JacksOrBetter, false)};
     std::int32_t strategyRank = 0; // rank of the row the advisor chose for the dealt hand
     Hands hands{};
     HeldFlags held;

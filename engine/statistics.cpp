@@ -1,6 +1,7 @@
 #include "engine/statistics.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace vexley {
@@ -28,6 +29,31 @@ template <typename Term> std::int32_t sum(int count, Term term) {
 
 } // namespace
 
+Stats::GameCounters& Stats::counters(int g) {
+    assert(g >= 0);
+    const std::size_t index = static_cast<std::size_t>(g);
+    if (index >= games_.size()) {
+        games_.resize(index + 1);
+    }
+    return games_[index];
+}
+
+const Stats::GameCounters& Stats::read(int g) const {
+    static const GameCounters none;
+    const std::size_t index = static_cast<std::size_t>(g);
+    return g >= 0 && index < games_.size() ? games_[index] : none;
+}
+
+bool operator==(const Stats& a, const Stats& b) {
+    const std::size_t games = std::max(a.games_.size(), b.games_.size());
+    for (std::size_t g = 0; g < games; ++g) {
+        if (!(a.read(static_cast<int>(g)) == b.read(static_cast<int>(g)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::int32_t Stats::handsTotal(int g) const {
     return sum(kCategories, [&](int k) { return handsByCategory(g, k); });
 }
@@ -37,19 +63,19 @@ std::int32_t Stats::creditsWon(int g) const {
 }
 
 std::int32_t Stats::sessionRounds() const {
-    return sum(kGames, [&](int g) { return roundsDealt(g); });
+    return sum(static_cast<int>(games_.size()), [&](int g) { return roundsDealt(g); });
 }
 
 std::int32_t Stats::sessionCreditsBet() const {
-    return sum(kGames, [&](int g) { return creditsBet(g); });
+    return sum(static_cast<int>(games_.size()), [&](int g) { return creditsBet(g); });
 }
 
 std::int32_t Stats::sessionHands() const {
-    return sum(kGames, [&](int g) { return handsTotal(g); });
+    return sum(static_cast<int>(games_.size()), [&](int g) { return handsTotal(g); });
 }
 
 std::int32_t Stats::sessionCreditsWon() const {
-    return sum(kGames, [&](int g) { return creditsWon(g); });
+    return sum(static_cast<int>(games_.size()), [&](int g) { return creditsWon(g); });
 }
 
 void countRound(Stats& stats, int game) {

@@ -1,37 +1,33 @@
 #pragma once
 
 // Session statistics counters: rounds dealt, hands and credits won per
-// category, credits bet, for each of the nine games. In memory only. Counts
+// category, credits bet, for each game. In memory only. A game's counters are
+// made when it is first counted, so the counters fit every game of the
+// registry however many there are; a game never counted reads zero. Counts
 // and sums stop at the largest 32-bit value rather than wrap.
 
+#include "engine/game_definition.h"
 #include "engine/hand.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace vexley {
 
-// 270 counters. Layout (g game id 0..8, k category 0..13):
-//   roundsDealt[g]             at g
-//   handsByCategory[g][k]      at 9 + 14g + k
-//   creditsBet[g]              at 135 + g
-//   creditsWonByCategory[g][k] at 144 + 14g + k
 class Stats {
   public:
-    static constexpr int kGames = 9;
-    static constexpr int kCategories = 14;
-    static constexpr int kSize = 270;
+    // Categories per game: the pay-table width.
+    static constexpr int kCategories = kPayTableSize;
 
-    std::int32_t& roundsDealt(int g) { return values_[g]; }
-    std::int32_t roundsDealt(int g) const { return values_[g]; }
-    std::int32_t& handsByCategory(int g, int k) { return values_[9 + kCategories * g + k]; }
-    std::int32_t handsByCategory(int g, int k) const { return values_[9 + kCategories * g + k]; }
-    std::int32_t& creditsBet(int g) { return values_[135 + g]; }
-    std::int32_t creditsBet(int g) const { return values_[135 + g]; }
-    std::int32_t& creditsWonByCategory(int g, int k) { return values_[144 + kCategories * g + k]; }
-    std::int32_t creditsWonByCategory(int g, int k) const {
-        return values_[144 + kCategories * g + k];
-    }
+    std::int32_t& roundsDealt(int g) { return counters(g).rounds; }
+    std::int32_t roundsDealt(int g) const { return read(g).rounds; }
+    std::int32_t& handsByCategory(int g, int k) { return counters(g).hands.at(slot(k)); }
+    std::int32_t handsByCategory(int g, int k) const { return read(g).hands.at(slot(k)); }
+    std::int32_t& creditsBet(int g) { return counters(g).bet; }
+    std::int32_t creditsBet(int g) const { return read(g).bet; }
+    std::int32_t& creditsWonByCategory(int g, int k) { return counters(g).won.at(slot(k)); }
+    std::int32_t creditsWonByCategory(int g, int k) const { return read(g).won.at(slot(k)); }
 
     // Sums used by the statistics page.
     std::int32_t handsTotal(int g) const; // over all categories of game g
@@ -41,12 +37,29 @@ class Stats {
     std::int32_t sessionHands() const;
     std::int32_t sessionCreditsWon() const;
 
-    void reset() { values_.fill(0); }
+    void reset() { games_.clear(); }
 
-    const std::array<std::int32_t, kSize>& raw() const { return values_; }
+    // Equal when every counter of every game is: a game never counted
+    // equals one counted to zero.
+    friend bool operator==(const Stats& a, const Stats& b);
 
   private:
-    std::array<std::int32_t, kSize> values_{};
+    struct GameCounters {
+        std::int32_t rounds = 0;
+        std::array<std::int32_t, kCategories> hands{};
+        std::int32_t bet = 0;
+        std::array<std::int32_t, kCategories> won{};
+
+        friend bool operator==(const GameCounters&, const GameCounters&) = default;
+    };
+
+    static std::size_t slot(int k) { return static_cast<std::size_t>(k); }
+    // Game g's counters, made on first use; g must not be negative.
+    GameCounters& counters(int g);
+    // Game g's counters, or zeros for a game never counted.
+    const GameCounters& read(int g) const;
+
+    std::vector<GameCounters> games_;
 };
 
 // A round of `game` was dealt.

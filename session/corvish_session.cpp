@@ -165,6 +165,7 @@ void TCorvishSession::ValidateSettings() {
     setWhichSpeed(menu::WhichSpeed.valid(WhichSpeed));
     CreditValue = static_cast<std::uint8_t>(menu::CreditValue.valid(CreditValue));
     LastGame = menu::LastGame.valid(LastGame);
+    LastGame = isValidGameId(LastGame) ? LastGame : menu::LastGame.fallback;
     if (AutoHold) {
         ShowMistakes = false;
     }

@@ -4,7 +4,7 @@
 // names, defaults and valid ranges. The session loads, validates and saves
 // its settings through this table.
 
-#include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 
 #include <cstdint>
 #include <limits>
@@ -41,8 +41,9 @@ inline constexpr MenuKey Credits{"Credits", Kind::Integer, 150, 0,
                                  std::numeric_limits<std::int32_t>::max()};
 inline constexpr MenuKey WhichSpeed{"WhichSpeed", Kind::Integer, 2, 0, 2};
 inline constexpr MenuKey CreditValue{"CreditValue", Kind::Integer, 1, 0, 2};
-inline constexpr MenuKey LastGame{"LastGame", Kind::Integer, game::JacksOrBetter, 0,
-                                  kGameCount - 1};
+// The registry may hold fewer games than the most there can be: the session
+// checks a game read back against the registry as well (isValidGameId).
+inline constexpr MenuKey LastGame{"LastGame", Kind::Integer, game::JacksOrBetter, 0, kMaxGames - 1};
 inline constexpr MenuKey Sound{"Sound", Kind::Flag, 1};
 inline constexpr MenuKey UhOhhSound{"UhOhhSound", Kind::Flag, 1};
 inline constexpr MenuKey FastCredits{"FastCredits", Kind::Flag, 0};

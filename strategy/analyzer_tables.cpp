@@ -263,8 +263,8 @@ HandRanking::HandRanking(const GameRules& rules)
 }
 
 const HandRanking& HandRanking::of(const GameRules& rules) {
-    static std::array<std::once_flag, kGameCount> built;
-    static std::array<std::unique_ptr<const HandRanking>, kGameCount> rankings;
+    static std::array<std::once_flag, kMaxGames> built;
+    static std::array<std::unique_ptr<const HandRanking>, kMaxGames> rankings;
     const auto id = static_cast<std::size_t>(rules.id);
     std::call_once(built[id],
                    [&rules, id] { rankings[id] = std::make_unique<HandRanking>(rules); });

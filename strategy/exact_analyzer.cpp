@@ -342,8 +342,8 @@ class SmallSetCounts {
     }
 
     static const SmallSetCounts& of(const GameRules& rules) {
-        static std::array<std::once_flag, kGameCount> built;
-        static std::array<std::unique_ptr<const SmallSetCounts>, kGameCount> counts;
+        static std::array<std::once_flag, kMaxGames> built;
+        static std::array<std::unique_ptr<const SmallSetCounts>, kMaxGames> counts;
         const auto id = static_cast<std::size_t>(rules.id);
         std::call_once(built[id],
                        [&rules, id] { counts[id] = std::make_unique<SmallSetCounts>(rules); });

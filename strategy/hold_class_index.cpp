@@ -90,8 +90,8 @@ HoldClassIndex::HoldClassIndex(const GameRules& rules, std::vector<analyzer::Dea
 }
 
 const HoldClassIndex& HoldClassIndex::of(const GameRules& rules) {
-    static std::array<std::once_flag, kGameCount> built;
-    static std::array<std::unique_ptr<const HoldClassIndex>, kGameCount> indexes;
+    static std::array<std::once_flag, kMaxGames> built;
+    static std::array<std::unique_ptr<const HoldClassIndex>, kMaxGames> indexes;
     const auto id = static_cast<std::size_t>(rules.id);
     std::call_once(built[id], [&rules, id] {
         indexes[id] = std::make_unique<HoldClassIndex>(rules, analyzer::dealClasses(),

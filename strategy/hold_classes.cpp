@@ -41,83 +41,134 @@ int windowsContaining(unsigned ranks, bool wild, int deuces) {
     return withoutTwo > 0 || deuces == 0 ? withoutTwo : count(true);
 }
 
-int highCount(unsigned ranks) {
-    return std::popcount(ranks & ((1u << rank::Ace) | (1u << rank::Jack) | (1u << rank::Queen) |
-                                  (1u << rank::King)));
+// The ranks that count as high cards: those whose pair pays, or Jacks to
+// Aces in a game where no pair pays.
+unsigned highRanks(const GameRules& rules) {
+    const RankSet paying = rules.payingPairs();
+    return paying != 0
+               ? paying
+               : (1u << rank::Ace) | (1u << rank::Jack) | (1u << rank::Queen) | (1u << rank::King);
 }
 
-// The rank group whose fours the game pays apart; empty when all fours pay
-// alike.
-std::string_view rankGroup(HandRules hands, int rankIndex) {
-    switch (hands) {
-    case HandRules::BonusFours:
-    case HandRules::DoubleDoubleFours:
-        return rankIndex == rank::Ace ? "Aces" : rankIndex <= rank::Four ? "2-4" : "5-K";
-    case HandRules::SuperDoubleFours:
-        return rankIndex == rank::Ace    ? "Aces"
-               : rankIndex <= rank::Four ? "2-4"
-               : rankIndex <= rank::Ten  ? "5-T"
-                                         : "J-K";
-    case HandRules::JacksOrBetter:
-    case HandRules::DeucesWild:
-        break;
+int highCount(const GameRules& rules, unsigned ranks) {
+    return std::popcount(ranks & highRanks(rules));
+}
+
+// A rank in the plural: "Aces", "7s", "Ks".
+std::string rankPlural(int rankIndex) {
+    return rankIndex == rank::Ace
+               ? std::string("Aces")
+               : std::string(1, kRankLetters[static_cast<std::size_t>(rankIndex)]) + 's';
+}
+
+// A set of ranks as its runs: "2-4", "5-K", "A-4", "Aces", "A/8". The Ace
+// is the lowest rank, or with `aceHigh` the highest; `doubled` names each
+// rank twice, as pairs are ("JJ-AA").
+std::string rankSetName(RankSet set, bool aceHigh = false, bool doubled = false) {
+    if (!doubled && std::popcount(static_cast<unsigned>(set)) == 1) {
+        return rankPlural(std::countr_zero(static_cast<unsigned>(set)));
     }
-    return {};
+    // Walk the ranks in order, the Ace first or last.
+    const auto at = [aceHigh](int order) { return aceHigh ? (order + 1) % kRankCount : order; };
+    const auto letter = [doubled](int r) {
+        const std::string one(1, kRankLetters[static_cast<std::size_t>(r)]);
+        return doubled ? one + one : one;
+    };
+    std::string name;
+    for (int order = 0; order < kRankCount;) {
+        if (!hasRank(set, at(order))) {
+            ++order;
+            continue;
+        }
+        int last = order;
+        while (last + 1 < kRankCount && hasRank(set, at(last + 1))) {
+            ++last;
+        }
+        name += name.empty() ? "" : "/";
+        name += letter(at(order));
+        if (last > order) {
+            name += '-' + letter(at(last));
+        }
+        order = last + 1;
+    }
+    return name;
 }
 
-std::string fourName(HandRules hands, int rankIndex) {
-    const auto group = rankGroup(hands, rankIndex);
-    return group.empty() ? std::string("Four of a Kind") : "Four " + std::string(group);
+// The rank group whose fours the game pays apart ("Aces", "2-4", "5-K");
+// empty when all fours pay alike.
+std::string rankGroup(const GameRules& rules, int rankIndex) {
+    if (!rules.foursByRank()) {
+        return {};
+    }
+    const std::int8_t category = rules.fourCategory(rankIndex, -1);
+    return category > 0 ? rankSetName(rules.category(category).fourRanks) : std::string();
 }
 
-std::string threeName(HandRules hands, int rankIndex) {
-    const auto group = rankGroup(hands, rankIndex);
-    return group.empty() ? std::string("Three of a Kind") : "Three " + std::string(group);
+std::string fourName(const GameRules& rules, int rankIndex) {
+    const std::string group = rankGroup(rules, rankIndex);
+    return group.empty() ? std::string("Four of a Kind") : "Four " + group;
 }
 
+std::string threeName(const GameRules& rules, int rankIndex) {
+    const std::string group = rankGroup(rules, rankIndex);
+    return group.empty() ? std::string("Three of a Kind") : "Three " + group;
+}
+
+// A pair: high (it pays) or low, and where fours pay by rank, split by the
+// four's rank group: "High Pair JJ-AA", "Pair of Aces", "Low Pair 55-TT".
 std::string pairName(const GameRules& rules, int rankIndex) {
-    if (rules.places.highPair < 0) {
+    if (rules.place(HandKind::HighPair) < 0) {
         return "Pair";
     }
-    const bool grouped = !rankGroup(rules.hands, rankIndex).empty();
-    if (isHighRank(rankIndex)) {
-        if (!grouped) {
-            return "High Pair JJ-AA";
-        }
-        return rankIndex == rank::Ace ? "Pair of Aces" : "High Pair JJ-KK";
+    const RankSet paying = rules.payingPairs();
+    const bool high = hasRank(paying, rankIndex);
+    RankSet range = high ? paying : static_cast<RankSet>(kAllRanks & ~paying);
+    if (rules.foursByRank()) {
+        const std::int8_t category = rules.fourCategory(rankIndex, -1);
+        range &= category > 0 ? rules.category(category).fourRanks : kAllRanks;
     }
-    if (!grouped) {
-        return "Low Pair 22-TT";
+    if (std::popcount(static_cast<unsigned>(range)) == 1) {
+        return "Pair of " + rankPlural(rankIndex);
     }
-    return rankIndex <= rank::Four ? "Low Pair 22-44" : "Low Pair 55-TT";
+    return (high ? "High Pair " : "Low Pair ") + rankSetName(range, true, true);
 }
 
 // A made hand held whole, by its category; none for the categories below a
 // straight (their classes hold only the cards that make them). Four deuces
 // never get here: they are one class whatever the fifth card.
 std::optional<std::string> patName(const GameRules& rules, int category) {
-    const CategoryPlaces& p = rules.places;
-    const bool superDouble = rules.hands == HandRules::SuperDoubleFours;
-    const std::array<std::pair<std::int8_t, std::string_view>, 14> names{{
-        {p.royalFlush, "Pat Royal"},
-        {p.wildRoyal, "Pat Wild Royal"},
-        {p.fiveOfAKind, "Pat Five of a Kind"},
-        {p.straightFlush, "Pat Straight Flush"},
-        {p.fourOfAKind, "Pat Four of a Kind"},
-        {p.foursAcesKicker, "Pat Four Aces with 2-4"},
-        {p.foursLowKicker, "Pat Four 2-4 with A-4"},
-        {p.foursAces, "Pat Four Aces"},
-        {p.foursFaces, "Pat Four J-K"},
-        {p.foursLow, "Pat Four 2-4"},
-        {p.foursHigh, superDouble ? "Pat Four 5-T" : "Pat Four 5-K"},
-        {p.fullHouse, "Pat Full House"},
-        {p.flush, "Pat Flush"},
-        {p.straight, "Pat Straight"},
-    }};
-    for (const auto& [place, name] : names) {
-        if (place >= 0 && place == category) {
-            return std::string(name);
+    switch (rules.kindOf(category)) {
+    case HandKind::RoyalFlush:
+        return "Pat Royal";
+    case HandKind::WildRoyal:
+        return "Pat Wild Royal";
+    case HandKind::FiveOfAKind:
+        return "Pat Five of a Kind";
+    case HandKind::StraightFlush:
+        return "Pat Straight Flush";
+    case HandKind::FourOfAKind: {
+        if (!rules.foursByRank() && !rules.foursByKicker()) {
+            return "Pat Four of a Kind";
         }
+        const CategoryDef& four = rules.category(category);
+        std::string name = "Pat Four " + rankSetName(four.fourRanks);
+        if (four.kickers != 0) {
+            name += " with " + rankSetName(four.kickers);
+        }
+        return name;
+    }
+    case HandKind::FullHouse:
+        return "Pat Full House";
+    case HandKind::Flush:
+        return "Pat Flush";
+    case HandKind::Straight:
+        return "Pat Straight";
+    case HandKind::NoWin:
+    case HandKind::HighPair:
+    case HandKind::TwoPair:
+    case HandKind::ThreeOfAKind:
+    case HandKind::FourDeuces:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -168,8 +219,10 @@ std::string singleName(int rankIndex) {
         return "King";
     case rank::Queen:
         return "Queen";
-    default:
+    case rank::Jack:
         return "Jack";
+    default:
+        return std::string(1, kRankLetters[static_cast<std::size_t>(rankIndex)]);
     }
 }
 
@@ -212,9 +265,9 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
         case 2:
             return pairName(rules, firstRank);
         case 3:
-            return wild ? std::string("Three of a Kind") : threeName(rules.hands, firstRank);
+            return wild ? std::string("Three of a Kind") : threeName(rules, firstRank);
         case 4:
-            return wild ? std::string("Four of a Kind") : fourName(rules.hands, firstRank);
+            return wild ? std::string("Four of a Kind") : fourName(rules, firstRank);
         default:
             return std::nullopt;
         }
@@ -223,19 +276,17 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
         counts[static_cast<std::size_t>(firstRank)] == 2) {
         return "Two Pair";
     }
-    if (distinct == 2 && rest.size() == 4 && rules.hands == HandRules::DoubleDoubleFours) {
+    if (distinct == 2 && rest.size() == 4 && !wild && rules.foursByKicker()) {
         // Three of a kind with the fifth card its four would pay more with.
         const int tripRank = counts[static_cast<std::size_t>(firstRank)] == 3
                                  ? firstRank
                                  : 31 - std::countl_zero(ranks);
         const int kicker = std::countr_zero(ranks & ~(1u << tripRank));
-        if (counts[static_cast<std::size_t>(tripRank)] == 3) {
-            if (tripRank == rank::Ace && kicker >= rank::Two && kicker <= rank::Four) {
-                return "Three Aces with 2-4";
-            }
-            if (tripRank >= rank::Two && tripRank <= rank::Four && kicker <= rank::Four) {
-                return "Three 2-4 with A-4";
-            }
+        const std::int8_t withKicker = rules.fourCategory(tripRank, kicker);
+        if (counts[static_cast<std::size_t>(tripRank)] == 3 &&
+            withKicker != rules.fourCategory(tripRank, -1)) {
+            return threeName(rules, tripRank) + " with " +
+                   rankSetName(rules.category(withKicker).kickers);
         }
     }
     if (distinct != static_cast<int>(rest.size())) {
@@ -243,7 +294,7 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
     }
 
     const int windows = windowsContaining(ranks, wild, deuces);
-    const int highs = highCount(ranks);
+    const int highs = highCount(rules, ranks);
     // Under wild deuces a draw is named by how its natural cards fit: open
     // when they fit as many straights as cards that many can (connected,
     // away from the ends), inside with one fewer, double inside below.

@@ -6,7 +6,7 @@
 // player's holds gave away against perfect play, "luck" is how far the draws
 // came out above or below what the player's own holds were worth.
 
-#include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 #include "strategy/round_record.h"
 
 #include <array>
@@ -85,7 +85,7 @@ struct TableTotals {
 // The figures of one span of rounds.
 struct LedgerScope {
     LedgerTotals total;
-    std::array<LedgerTotals, kGameCount> perGame{};
+    std::array<LedgerTotals, kMaxGames> perGame{};
     // Per game and pay table, in the order of each one's first round; only
     // rounds added with their table count here.
     std::vector<TableTotals> perTable;

@@ -15,7 +15,7 @@ PayRowFigures payRowFigures(const ExactAnalyzer& analyzer, int gameId, const Pay
     PayRowFigures figures;
     figures.returnRate = result.optimal->returnRate();
     const std::int64_t royals =
-        result.optimal->finals[static_cast<std::size_t>(rules.places.royalFlush)];
+        result.optimal->finals[static_cast<std::size_t>(rules.place(HandKind::RoyalFlush))];
     if (royals > 0) {
         figures.royalOneIn =
             static_cast<double>(StrategyReturn::kTotalFinals) / static_cast<double>(royals);

@@ -149,7 +149,7 @@ TEST_F(ShellTest, EverySlotOfTheMenuOpensItsGameAndPlaysARound) {
     settings.write("[Menu]\nCredits=1000\nFastCredits=1\nWhichSpeed=2\nSound=0\nAutoHold=1\n");
     settings.close();
     const auto shell = start();
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = 0; id < gameCount(); ++id) {
         SCOPED_TRACE(id);
         QString title;
         RoundState state = RoundState::Restoring;
@@ -181,7 +181,7 @@ TEST_F(ShellTest, EverySlotOfTheMenuOpensItsGameAndPlaysARound) {
         EXPECT_EQ(shell->session().LastGame, id);
         EXPECT_TRUE(shell->menu().isVisible());
     }
-    EXPECT_EQ(shell->session().Stats.sessionRounds(), kGameCount);
+    EXPECT_EQ(shell->session().Stats.sessionRounds(), gameCount());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -61,14 +61,14 @@ TEST(CategoryLabels, EveryCategoryOfEveryGameIsNamedAndNothingElse) {
         for (int k = 1; k < rules.categoryCount(); ++k) {
             SCOPED_TRACE(k);
             const CategoryLabels labels = categoryLabels(rules, k);
-            EXPECT_NE(categoryKind(rules, k), CategoryKind::None);
+            EXPECT_NE(rules.kindOf(k), HandKind::NoWin);
             EXPECT_FALSE(labels.full.empty());
             EXPECT_NE(labels.full.back(), ' ');
             EXPECT_FALSE(labels.shortName.empty());
             EXPECT_GE(labels.caption.lineCount, 1);
         }
         for (const int outside : {0, -1, rules.categoryCount(), kMaxCategories}) {
-            EXPECT_EQ(categoryKind(rules, outside), CategoryKind::None);
+            EXPECT_EQ(rules.kindOf(outside), HandKind::NoWin);
             EXPECT_EQ(winCaption(rules, outside).lineCount, 0);
             EXPECT_EQ(possibleWinName(rules, outside), "");
         }

@@ -119,9 +119,9 @@ TEST(CustomPays, TablesWithoutANameGetATitleAPlayerReads) {
         }
         return row;
     };
-    const CategoryPlaces& triple = gameRules(game::TripleDoubleBonus).places;
-    const CategoryPlaces& jacks = gameRules(game::JacksOrBetter).places;
-    const CategoryPlaces& deuces = gameRules(game::DeucesWild).places;
+    const GameRules& triple = gameRules(game::TripleDoubleBonus);
+    const GameRules& jacks = gameRules(game::JacksOrBetter);
+    const GameRules& deuces = gameRules(game::DeucesWild);
     const struct {
         const char* what;
         int gameId;
@@ -130,28 +130,34 @@ TEST(CustomPays, TablesWithoutANameGetATitleAPlayerReads) {
     } cases[] = {
         {"a named table", game::JacksOrBetter, std::nullopt, "9/6"},
         {"the player's name", game::JacksOrBetter,
-         CustomPays{with(game::JacksOrBetter, false, {{jacks.flush, 7}}), "Downtown"}, "Downtown"},
+         CustomPays{with(game::JacksOrBetter, false, {{jacks.place(HandKind::Flush), 7}}),
+                    "Downtown"},
+         "Downtown"},
         {"a named table's pays", game::JacksOrBetter,
          CustomPays{payTableFor(game::JacksOrBetter, false), ""}, "8/5"},
         {"a published table's pays", game::DeucesWild,
          CustomPays{payPresetNamed(game::DeucesWild, "Full Pay")->row, ""}, "Full Pay"},
         {"a full house no table pays", game::TripleDoubleBonus,
-         CustomPays{with(game::TripleDoubleBonus, false, {{triple.fullHouse, 10}}), ""},
+         CustomPays{with(game::TripleDoubleBonus, false, {{triple.place(HandKind::FullHouse), 10}}),
+                    ""},
          "own table 10/7"},
         {"one pay off a named table", game::TripleDoubleBonus,
-         CustomPays{with(game::TripleDoubleBonus, false, {{triple.twoPair, 2}}), ""},
+         CustomPays{with(game::TripleDoubleBonus, false, {{triple.place(HandKind::TwoPair), 2}}),
+                    ""},
          "own table 9/7, Two Pair 2"},
         {"one pay off the nearer of two 3/2 tables", game::DeucesWild,
          CustomPays{[&] {
                         PayTable row = payPresetNamed(game::DeucesWild, "Full Pay")->row;
-                        row[static_cast<std::size_t>(deuces.fourDeuces)] = 400;
+                        row[static_cast<std::size_t>(deuces.place(HandKind::FourDeuces))] = 400;
                         return row;
                     }(),
                     ""},
          "own table 3/2, Four Deuces 400"},
         {"several pays off a named table", game::JacksOrBetter,
          CustomPays{with(game::JacksOrBetter, true,
-                         {{jacks.twoPair, 3}, {jacks.fourOfAKind, 40}, {jacks.royalFlush, 500}}),
+                         {{jacks.place(HandKind::TwoPair), 3},
+                          {jacks.place(HandKind::FourOfAKind), 40},
+                          {jacks.place(HandKind::RoyalFlush), 500}}),
                     ""},
          "own table 9/6, 3 pays changed"},
     };

@@ -120,7 +120,7 @@ TEST(PayTables, AlternativeTableSwitchesOnlyFlushAndFullHouse) {
     // Switching back restores the regular row.
     PayTable row = payTableFor(game::JacksOrBetter, true);
     applyAltPayTable(row, game::JacksOrBetter, false);
-    EXPECT_EQ(row, basePayTables[game::JacksOrBetter]);
+    EXPECT_EQ(row, payTableFor(game::JacksOrBetter, false));
 }
 
 TEST(PayHand, SetsCategoryAndWinOfActiveHandsOnly) {

@@ -2,6 +2,7 @@
 // categories, the registry's pay tables against their names, and the
 // category counts of every game over all 2,598,960 hands.
 
+#include "engine/builtin_games.h"
 #include "engine/evaluation.h"
 #include "engine/game_rules.h"
 #include "tests/engine/test_cards.h"
@@ -95,15 +96,25 @@ TEST(GameRules, HandsOnTheCategoryBoundaries) {
     }
 }
 
-TEST(GameRules, EveryTableIsNamedByItsFullHouseAndFlushPays) {
+TEST(GameRules, EveryTableIsNamedByThePaysItChanges) {
     for (const GameRules& rules : allGameRules()) {
         for (const bool alt : {false, true}) {
             const NamedPayTable& table = rules.payTable(alt);
             SCOPED_TRACE(testing::Message() << rules.key << ' ' << table.name);
-            const std::string name =
-                std::to_string(table.row[static_cast<std::size_t>(rules.places.fullHouse)]) + '/' +
-                std::to_string(table.row[static_cast<std::size_t>(rules.places.flush)]);
-            EXPECT_EQ(table.name, name);
+            const auto fullHouseAndFlush = [&rules](const PayTable& row) {
+                return std::to_string(
+                           row[static_cast<std::size_t>(rules.place(HandKind::FullHouse))]) +
+                       '/' +
+                       std::to_string(row[static_cast<std::size_t>(rules.place(HandKind::Flush))]);
+            };
+            const std::string name = fullHouseAndFlush(table.row);
+            if (name != fullHouseAndFlush(rules.payTable(!alt).row)) {
+                EXPECT_EQ(table.name, name);
+            } else {
+                // Tables alike in both (Loose Deuces' five of a kind 17 or
+                // 15) go by the pays that differ.
+                EXPECT_NE(table.name, rules.payTable(!alt).name);
+            }
             EXPECT_EQ(payTableFor(rules.id, alt), table.row);
             EXPECT_EQ(rules.altPayTableNamed(table.name), alt);
             // Nothing is paid past the game's last category, nor for no win.
@@ -120,8 +131,10 @@ TEST(GameRules, EveryTableIsNamedByItsFullHouseAndFlushPays) {
     const GameRules& triple = gameRules(game::TripleDoubleBonus);
     const std::int32_t acesWithKicker = triple.categoryOf(cards("Ac Ad Ah As 2c"));
     EXPECT_EQ(winFor(triple, triple.payTable(false).row, acesWithKicker, 5), 4000);
-    EXPECT_EQ(winFor(triple, triple.payTable(false).row, triple.places.royalFlush, 5), 4000);
-    EXPECT_EQ(winFor(triple, triple.payTable(false).row, triple.places.royalFlush, 4), 1600);
+    EXPECT_EQ(winFor(triple, triple.payTable(false).row, triple.place(HandKind::RoyalFlush), 5),
+              4000);
+    EXPECT_EQ(winFor(triple, triple.payTable(false).row, triple.place(HandKind::RoyalFlush), 4),
+              1600);
 }
 
 // Counts of each category over all 2,598,960 hands.
@@ -139,12 +152,18 @@ using Counts = std::array<std::int64_t, kMaxCategories>;
 
 constexpr std::int64_t kFoursPerRank = 48;
 constexpr std::int64_t kPerKickerRank = 4;
-constexpr std::int64_t kHighPairs = 4 * 84'480;
-constexpr std::int64_t kNoWin = 1'302'540 + 9 * 84'480;
+constexpr std::int64_t kPairsPerRank = 84'480;
 
-// The first seven categories of the natural games.
-constexpr Counts natural(std::initializer_list<std::int64_t> rest) {
-    Counts c{kNoWin, kHighPairs, 123'552, 54'912, 10'200, 5'108, 3'744};
+// The first seven categories of the natural games; a pair of one of
+// `payingRanks` ranks pays (4 from Jacks up, 5 from Tens up).
+constexpr Counts natural(std::initializer_list<std::int64_t> rest, int payingRanks = 4) {
+    Counts c{1'302'540 + (13 - payingRanks) * kPairsPerRank,
+             payingRanks * kPairsPerRank,
+             123'552,
+             54'912,
+             10'200,
+             5'108,
+             3'744};
     std::size_t k = 7;
     for (const std::int64_t n : rest) {
         c[k++] = n;
@@ -156,11 +175,11 @@ constexpr std::int64_t kAcesWithKicker = 3 * kPerKickerRank;    // a 2, 3 or 4
 constexpr std::int64_t kLowWithKicker = 3 * 3 * kPerKickerRank; // A-4 but the quad's own rank
 
 TEST(GameRules, CategoryCountsOverEveryHand) {
-    const std::array<Counts, kGameCount> expected{
+    const Counts deuces{2'119'728, 355'080, 62'232, 14'472, 12'672, 31'552, 2'068, 624, 480, 48, 4};
+    const std::vector<Counts> expected{
         natural({13 * kFoursPerRank, 36, 4}),
         natural({9 * kFoursPerRank, 3 * kFoursPerRank, kFoursPerRank, 36, 4}),
-        natural({13 * kFoursPerRank, 36, 4}),
-        Counts{2'119'728, 355'080, 62'232, 14'472, 12'672, 31'552, 2'068, 624, 480, 48, 4},
+        natural({13 * kFoursPerRank, 36, 4}), deuces,
         natural({9 * kFoursPerRank, 3 * kFoursPerRank, kFoursPerRank, 36, 4}),
         natural({9 * kFoursPerRank, 3 * kFoursPerRank - kLowWithKicker,
                  kFoursPerRank - kAcesWithKicker, kLowWithKicker, kAcesWithKicker, 36, 4}),
@@ -168,13 +187,22 @@ TEST(GameRules, CategoryCountsOverEveryHand) {
         natural({36, 9 * kFoursPerRank, 3 * kFoursPerRank - kLowWithKicker,
                  kFoursPerRank - kAcesWithKicker, kLowWithKicker, kAcesWithKicker, 4}),
         natural({9 * kFoursPerRank, 3 * kFoursPerRank, kFoursPerRank, 36, 4}),
+        // Aces and Faces: 2s-10s, Jacks-Kings, Aces.
+        natural({9 * kFoursPerRank, 3 * kFoursPerRank, kFoursPerRank, 36, 4}),
+        // Aces and Eights: the other ten ranks, Sevens, Aces and Eights.
+        natural({10 * kFoursPerRank, kFoursPerRank, 2 * kFoursPerRank, 36, 4}),
+        natural({13 * kFoursPerRank, 36, 4}),                                  // All American
+        natural({13 * kFoursPerRank, 36, 4}, 5),                               // Tens or Better
+        natural({9 * kFoursPerRank, 3 * kFoursPerRank, kFoursPerRank, 36, 4}), // White Hot Aces
+        deuces,                                                                // Loose Deuces
     };
+    ASSERT_EQ(expected.size(), builtInGames().size());
     // The Double Double fours as the issue of the game gives them: 12, 36,
     // 36, 108 and 432.
     EXPECT_EQ(kAcesWithKicker, 12);
     EXPECT_EQ(kLowWithKicker, 36);
 
-    std::array<Counts, kGameCount> counts{};
+    std::vector<Counts> counts(expected.size());
     std::array<Card, kHandSize> hand{};
     for (hand[0] = 0; hand[0] < kDeckSize; ++hand[0]) {
         for (hand[1] = hand[0] + 1; hand[1] < kDeckSize; ++hand[1]) {

@@ -1,5 +1,8 @@
+#include "engine/builtin_games.h"
 #include "engine/evaluation.h"
 #include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
+#include "engine/pay_tables.h"
 #include "engine/statistics.h"
 #include "tests/engine/test_cards.h"
 
@@ -74,20 +77,41 @@ TEST(Statistics, CountsAndSumsStopAtTheLargest32BitValue) {
     EXPECT_EQ(stats.sessionRounds(), kLargest);
 }
 
-TEST(Statistics, ViewsShareOneLayoutOf270Counters) {
+// Every game of the registry, however many, has counters of its own: a
+// value written for one game reads back for it alone, and reset clears all.
+TEST(Statistics, EveryGameKeepsItsOwnCounters) {
     Stats stats;
-    stats.roundsDealt(8) = 1;
-    stats.handsByCategory(8, 13) = 2;
-    stats.creditsBet(0) = 3;
-    stats.creditsWonByCategory(0, 0) = 4;
-    stats.creditsWonByCategory(8, 13) = 5;
-    EXPECT_EQ(stats.raw()[8], 1);
-    EXPECT_EQ(stats.raw()[134], 2);
-    EXPECT_EQ(stats.raw()[135], 3);
-    EXPECT_EQ(stats.raw()[144], 4);
-    EXPECT_EQ(stats.raw()[269], 5);
+    const auto value = [](int game, int k) { return 1000 * (game + 1) + k; };
+    for (const GameRules& rules : allGameRules()) {
+        countRound(stats, rules.id);
+        stats.creditsBet(rules.id) = value(rules.id, 99);
+        for (int k = 0; k < rules.categoryCount(); ++k) {
+            stats.handsByCategory(rules.id, k) = value(rules.id, k);
+            stats.creditsWonByCategory(rules.id, k) = value(rules.id, k) + 500;
+        }
+    }
+    std::int64_t rounds = 0;
+    for (const GameRules& rules : allGameRules()) {
+        SCOPED_TRACE(rules.name());
+        EXPECT_EQ(stats.roundsDealt(rules.id), 1);
+        EXPECT_EQ(stats.creditsBet(rules.id), value(rules.id, 99));
+        for (int k = 0; k < Stats::kCategories; ++k) {
+            const bool used = k < rules.categoryCount();
+            EXPECT_EQ(stats.handsByCategory(rules.id, k), used ? value(rules.id, k) : 0);
+            EXPECT_EQ(stats.creditsWonByCategory(rules.id, k), used ? value(rules.id, k) + 500 : 0);
+        }
+        rounds += stats.roundsDealt(rules.id);
+    }
+    EXPECT_EQ(stats.sessionRounds(), gameCount());
+    EXPECT_EQ(rounds, gameCount());
+    // A game past the registry reads zero.
+    EXPECT_EQ(stats.roundsDealt(gameCount()), 0);
     stats.reset();
-    EXPECT_EQ(stats.raw(), Stats{}.raw());
+    for (const GameRules& rules : allGameRules()) {
+        EXPECT_EQ(stats.roundsDealt(rules.id), 0);
+        EXPECT_EQ(stats.handsTotal(rules.id), 0);
+    }
+    EXPECT_EQ(stats.sessionCreditsWon(), 0);
 }
 
 TEST(GameCatalogue, NamesKeysAndHandListsOfEveryGame) {
@@ -98,7 +122,7 @@ TEST(GameCatalogue, NamesKeysAndHandListsOfEveryGame) {
         std::size_t rows;
         const char* seventhName;
     };
-    const Case cases[kGameCount] = {
+    const Case cases[] = {
         {"Jacks or Better", "Jacks or Better", "DrawPoker", 10, "4 of a Kind"},
         {"Bonus Poker", "Bonus Poker", "BonusPoker", 12, "4-5's thru King's "},
         {"Bonus Deluxe", "Bonus Deluxe", "BonusDeluxe", 10, "4 of a Kind"},
@@ -109,8 +133,15 @@ TEST(GameCatalogue, NamesKeysAndHandListsOfEveryGame) {
         {"Super Double Bonus", "Super-Double Bonus", "SuperDoubleBonus", 13, "4-5's thru 10's "},
         {"Triple Double Bonus", "Triple-Double Bonus", "TripleDoubleBonus", 14, "Straight Flush"},
         {"Super Aces Bonus", "Super Aces", "SuperAces", 12, "4-5's thru King's "},
+        {"Aces and Faces", "Aces and Faces", "AcesAndFaces", 12, "4-2's thru 10's"},
+        {"Aces and Eights", "Aces and Eights", "AcesAndEights", 12, "4 of a Kind"},
+        {"All American", "All American", "AllAmerican", 10, "4 of a Kind"},
+        {"Tens or Better", "Tens or Better", "TensOrBetter", 10, "4 of a Kind"},
+        {"White Hot Aces", "White Hot Aces", "WhiteHotAces", 12, "4-5's thru King's"},
+        {"Loose Deuces", "Loose Deuces", "LooseDeuces", 11, "5 of a Kind"},
     };
-    for (int id = 0; id < kGameCount; ++id) {
+    ASSERT_EQ(std::size(cases), builtInGames().size());
+    for (int id = 0; id < static_cast<int>(std::size(cases)); ++id) {
         SCOPED_TRACE(id);
         const GameInfo& info = gameInfo(id);
         EXPECT_EQ(info.catalogueName, cases[id].catalogue);
@@ -122,10 +153,12 @@ TEST(GameCatalogue, NamesKeysAndHandListsOfEveryGame) {
         EXPECT_EQ(info.handNames.back(), "Royal Flush");
         // Pay entries beyond the game's last category are 0.
         for (std::size_t k = info.handNames.size(); k < kPayTableSize; ++k) {
-            EXPECT_EQ(basePayTables[id][k], 0) << "entry " << k;
+            for (const bool alt : {false, true}) {
+                EXPECT_EQ(payTableFor(id, alt)[k], 0) << "entry " << k;
+            }
         }
     }
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = 0; id < gameCount(); ++id) {
         EXPECT_TRUE(gameInfo(id).playable) << "game " << id;
     }
 }

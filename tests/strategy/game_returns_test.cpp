@@ -156,7 +156,7 @@ TEST_P(GameHoldsTest, PreparedTablesAgreeWithDirectCountOnRandomDeals) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, GameHoldsTest, testing::Range(0, kGameCount),
+INSTANTIATE_TEST_SUITE_P(EveryGame, GameHoldsTest, testing::Range(0, gameCount()),
                          [](const testing::TestParamInfo<int>& info) {
                              std::string name(gameRules(info.param).key);
                              std::erase(name, '-');

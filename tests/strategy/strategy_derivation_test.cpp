@@ -19,6 +19,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexley {
@@ -32,17 +33,25 @@ struct TableGoal {
     double handMadeReturn;
 };
 
-constexpr TableGoal kTables[] = {
-    {game::JacksOrBetter, false, 97.2963}, {game::JacksOrBetter, true, 99.5429},
-    {game::BonusPoker, false, 0},          {game::BonusPoker, true, 0},
-    {game::BonusDeluxe, false, 98.4886},   {game::BonusDeluxe, true, 97.3979},
-    {game::DeucesWild, false, 0},          {game::DeucesWild, true, 0},
-    {game::DoubleBonus, false, 0},         {game::DoubleBonus, true, 0},
-    {game::DoubleDoubleBonus, false, 0},   {game::DoubleDoubleBonus, true, 0},
-    {game::SuperDoubleBonus, false, 0},    {game::SuperDoubleBonus, true, 0},
-    {game::TripleDoubleBonus, false, 0},   {game::TripleDoubleBonus, true, 0},
-    {game::SuperAcesBonus, false, 0},      {game::SuperAcesBonus, true, 0},
-};
+// Both tables of every registered game; the hand-made lists' returns.
+std::vector<TableGoal> everyTable() {
+    std::vector<TableGoal> goals;
+    for (const GameRules& rules : allGameRules()) {
+        for (const bool alt : {false, true}) {
+            goals.push_back({rules.id, alt, 0});
+        }
+    }
+    goals[game::JacksOrBetter * 2].handMadeReturn = 97.2963;
+    goals[game::JacksOrBetter * 2 + 1].handMadeReturn = 99.5429;
+    goals[game::BonusDeluxe * 2].handMadeReturn = 98.4886;
+    goals[game::BonusDeluxe * 2 + 1].handMadeReturn = 97.3979;
+    return goals;
+}
+
+int gameKeyed(std::string_view key) {
+    const GameRules* rules = gameRulesByKey(key);
+    return rules != nullptr ? rules->id : -1;
+}
 
 void PrintTo(const TableGoal& goal, std::ostream* out) {
     *out << gameRules(goal.game).key << ' ' << gameRules(goal.game).payTable(goal.altPayTable).name;
@@ -51,7 +60,7 @@ void PrintTo(const TableGoal& goal, std::ostream* out) {
 // A deal in which two classes compete, and the one the list must play
 // there (the one perfect play holds).
 struct CompetingCase {
-    int game;
+    std::string_view gameKey;
     bool altPayTable;
     const char* dealt;
     const char* expected;
@@ -60,26 +69,41 @@ struct CompetingCase {
 constexpr CompetingCase kCompeting[] = {
     // A three-card royal over a low pair, a four-card flush over a low pair,
     // a four-card royal broken out of a made straight.
-    {game::JacksOrBetter, true, "Ah Kh Qh 7c 7d", "3 Royal"},
-    {game::JacksOrBetter, true, "5h 5c 8h Jh 2h", "4 Flush"},
-    {game::JacksOrBetter, false, "Ts Js Qs Ks 9d", "4 Royal"},
-    {game::JacksOrBetter, false, "Jh Jd 3c 3s 9d", "Two Pair"},
+    {"jacks", true, "Ah Kh Qh 7c 7d", "3 Royal"},
+    {"jacks", true, "5h 5c 8h Jh 2h", "4 Flush"},
+    {"jacks", false, "Ts Js Qs Ks 9d", "4 Royal"},
+    {"jacks", false, "Jh Jd 3c 3s 9d", "Two Pair"},
     // Bonus games: three Aces alone, the pair of Aces kept over two pair in
     // Double Bonus.
-    {game::BonusPoker, false, "Ac Ad Ah 7s 9d", "Three Aces"},
-    {game::DoubleBonus, false, "Ac Ad 9h 9s 4d", "Pair of Aces"},
-    {game::BonusDeluxe, false, "9c 9d 9h 5s 5d", "Pat Full House"},
+    {"bonus", false, "Ac Ad Ah 7s 9d", "Three Aces"},
+    {"double-bonus", false, "Ac Ad 9h 9s 4d", "Pair of Aces"},
+    {"deluxe", false, "9c 9d 9h 5s 5d", "Pat Full House"},
     // Three deuces hold only the deuces; two deuces and a pair make four of
     // a kind; a wild royal stands pat.
-    {game::DeucesWild, false, "2c 2d 2h Ts 4d", "3 Deuces"},
-    {game::DeucesWild, false, "2c 2d 8h 8s 4d", "2 Deuces: Four of a Kind"},
-    {game::DeucesWild, true, "Ah Kh Qh Jh 2c", "1 Deuce: Pat Wild Royal"},
+    {"deuces", false, "2c 2d 2h Ts 4d", "3 Deuces"},
+    {"deuces", false, "2c 2d 8h 8s 4d", "2 Deuces: Four of a Kind"},
+    {"deuces", true, "Ah Kh Qh Jh 2c", "1 Deuce: Pat Wild Royal"},
     // Double Double: the kicker is worth keeping only with four, not three.
-    {game::DoubleDoubleBonus, false, "Ac Ad Ah As 3d", "Pat Four Aces with 2-4"},
-    {game::TripleDoubleBonus, false, "Ac Ad Ah 3s 9d", "Three Aces with 2-4"},
-    {game::SuperDoubleBonus, false, "Jc Jd Jh 5s 9d", "Three J-K"},
-    {game::SuperAcesBonus, false, "Ac Ad 8h 8s 4d", "Pair of Aces"},
+    {"double-double", false, "Ac Ad Ah As 3d", "Pat Four Aces with 2-4"},
+    {"triple-double", false, "Ac Ad Ah 3s 9d", "Three Aces with 2-4"},
+    {"super-double", false, "Jc Jd Jh 5s 9d", "Three J-K"},
+    {"super-aces", false, "Ac Ad 8h 8s 4d", "Pair of Aces"},
+    // The second page's rank groups: fours of Jacks to Kings, of Aces or
+    // Eights, a pair of Tens that pays, a paying Ten beside a low pair's
+    // rank, three Aces in White Hot Aces, and Loose Deuces' four deuces.
+    {"aces-faces", false, "Kc Kd Kh 5s 9d", "Three J-K"},
+    {"aces-eights", false, "8c 8d 8h 5s 9d", "Three A/8"},
+    {"aces-eights", true, "7c 7d 7h 5s 9d", "Three 7s"},
+    {"tens", false, "Tc Td 4h 7s 9d", "High Pair TT-AA"},
+    {"white-hot-aces", false, "Ac Ad Ah 7s 9d", "Three Aces"},
+    {"loose-deuces", false, "2c 2d 2h 2s 9d", "4 Deuces"},
 };
+
+TEST(CompetingCases, NameRegisteredGames) {
+    for (const CompetingCase& c : kCompeting) {
+        EXPECT_GE(gameKeyed(c.gameKey), 0) << c.gameKey;
+    }
+}
 
 class DerivedTable : public testing::TestWithParam<TableGoal> {};
 
@@ -109,7 +133,7 @@ TEST_P(DerivedTable, MeetsItsGoals) {
     }
 
     for (const CompetingCase& c : kCompeting) {
-        if (c.game != goal.game || c.altPayTable != goal.altPayTable) {
+        if (gameKeyed(c.gameKey) != goal.game || c.altPayTable != goal.altPayTable) {
             continue;
         }
         const auto dealt = test::cards(c.dealt);
@@ -121,7 +145,7 @@ TEST_P(DerivedTable, MeetsItsGoals) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltInTable, DerivedTable, testing::ValuesIn(kTables),
+INSTANTIATE_TEST_SUITE_P(EveryBuiltInTable, DerivedTable, testing::ValuesIn(everyTable()),
                          [](const testing::TestParamInfo<TableGoal>& info) {
                              std::string name(gameRules(info.param.game).key);
                              for (char& c : name) {

@@ -54,8 +54,8 @@ TEST(PayRowFiguresTest, PresetFiguresEqualTheReturnCommand) {
         EXPECT_EQ(lineAfter(cli.out, "Optimal play: return "),
                   printed("%.4f", figures.returnRate * 100.0) + " %");
         // The royal's row ends with its "1 in" figure.
-        const std::string royal =
-            lineAfter(cli.out, std::string(rules.categoryNames()[rules.places.royalFlush]) + " ");
+        const std::string royal = lineAfter(
+            cli.out, std::string(rules.categoryNames()[rules.place(HandKind::RoyalFlush)]) + " ");
         ASSERT_TRUE(figures.royalOneIn);
         EXPECT_TRUE(royal.ends_with(" " + printed("%.2f", *figures.royalOneIn))) << royal;
     }

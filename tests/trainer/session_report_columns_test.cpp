@@ -60,20 +60,20 @@ TEST(SessionReportColumns, NoGameNameFigureOrCardIsCut) {
     installFontSubstitutions();
     QTemporaryDir dir;
     RoundHistory history(dir.filePath(QStringLiteral("history.sqlite")));
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = 0; id < gameCount(); ++id) {
         RoundRecord round = costlyRound(id, id);
         ASSERT_TRUE(history.record(round)) << id;
     }
     // The longest name a table can carry, in wide letters, on the game with
     // the longest name.
-    RoundRecord own = costlyRound(game::TripleDoubleBonus, kGameCount);
+    RoundRecord own = costlyRound(game::TripleDoubleBonus, gameCount());
     own.customPays = CustomPays{payTableFor(game::TripleDoubleBonus, false),
                                 std::string(kMaxCustomNameLength, 'W')};
     ASSERT_TRUE(history.record(own));
 
     SessionReportDialog report(history, kSession);
     report.show();
-    ASSERT_EQ(report.mistakesTable()->rowCount(), kGameCount + 1);
+    ASSERT_EQ(report.mistakesTable()->rowCount(), gameCount() + 1);
     EXPECT_TRUE(report.mistakesTable()->item(0, 1)->text().endsWith(
         QString(static_cast<qsizetype>(kMaxCustomNameLength), QLatin1Char('W'))));
 

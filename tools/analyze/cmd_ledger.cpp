@@ -42,7 +42,7 @@ void printTotals(std::ostream& out, const std::string& prefix, const LedgerTotal
 
 void printScope(std::ostream& out, const std::string& name, const LedgerScope& scope) {
     printTotals(out, name + ".", scope.total);
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = 0; id < gameCount(); ++id) {
         const LedgerTotals& game = scope.perGame[static_cast<std::size_t>(id)];
         if (game.rounds == 0) {
             continue;

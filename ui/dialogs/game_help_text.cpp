@@ -139,33 +139,10 @@ QString tableReturnsText(const GameRules& rules, const TableReturns& returns) {
              returnText(returns[0]), text(rules.payTable(true).name), returnText(returns[1]));
 }
 
-// What sets the game apart, by how it ranks hands.
+// What sets the game apart: its definition's blurb.
 QString specialText(const GameRules& rules) {
-    switch (rules.hands) {
-    case HandRules::JacksOrBetter:
-        return rules.id == game::JacksOrBetter
-                   ? QStringLiteral("The classic game: a pair of Jacks or better is the lowest "
-                                    "win, and every four of a kind pays alike.")
-                   : QStringLiteral("A pair of Jacks or better is the lowest win; two pair pays "
-                                    "only its bet back, but every four of a kind pays 80.");
-    case HandRules::BonusFours:
-        return QStringLiteral("Fours of a kind pay by their rank: four Aces most, then four "
-                              "2s, 3s or 4s, then four 5s through Kings.");
-    case HandRules::SuperDoubleFours:
-        return QStringLiteral("Fours of a kind pay by their rank: four Aces most, then four "
-                              "Jacks, Queens or Kings, then four 2s, 3s or 4s, then four 5s "
-                              "through 10s.");
-    case HandRules::DoubleDoubleFours:
-        return QStringLiteral("Fours of a kind pay by their rank, and the fifth card, the "
-                              "{kicker}, counts: four Aces with a 2, 3 or 4, and four 2s, 3s "
-                              "or 4s with an Ace, 2, 3 or 4, pay far more than without.");
-    case HandRules::DeucesWild:
-        return QStringLiteral("The four 2s ({deuces}) are wild: each stands for any card. "
-                              "Three of a kind is the lowest win; five of a kind, a royal "
-                              "made with deuces ({Wild Royal}) and {Four Deuces} have pays "
-                              "of their own.");
-    }
-    return {};
+    return QString::fromUtf8(rules.definition().helpBlurb.data(),
+                             static_cast<qsizetype>(rules.definition().helpBlurb.size()));
 }
 
 QString payTableRows(const GameRules& rules) {

@@ -10,7 +10,7 @@ namespace vexley {
 
 std::vector<LedgerRow> ledgerRows(const LedgerScope& scope) {
     std::vector<LedgerRow> rows;
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = 0; id < gameCount(); ++id) {
         const LedgerTotals& game = scope.perGame[static_cast<std::size_t>(id)];
         if (game.rounds > 0) {
             const std::string_view name = gameInfo(id).catalogueName;

@@ -30,7 +30,7 @@ QString grouped(long long value) {
 } // namespace
 
 PayTableModel::PayTableModel(int gameId, const CustomPays& inForce)
-    : gameId_(gameId), royalCategory_(gameRules(gameId).places.royalFlush),
+    : gameId_(gameId), royalCategory_(gameRules(gameId).place(HandKind::RoyalFlush)),
       presets_(payPresets(gameId)), table_(inForce) {
     for (int c = gameRules(gameId).categoryCount() - 1; c > category::NoWin; --c) {
         categories_.push_back(c);

@@ -83,14 +83,14 @@ const GameParameters& gameParametersFor(int gameId) {
     if (gameId == game::BonusDeluxe) {
         return bonusDeluxeParameters();
     }
-    static const std::array<GameParameters, kGameCount> others = [] {
-        std::array<GameParameters, kGameCount> all;
-        for (int id = 0; id < kGameCount; ++id) {
-            all[static_cast<std::size_t>(id)] = parametersOfOtherGame(id);
+    static const std::vector<GameParameters> others = [] {
+        std::vector<GameParameters> all;
+        for (int id = 0; id < gameCount(); ++id) {
+            all.push_back(parametersOfOtherGame(id));
         }
         return all;
     }();
-    return others[static_cast<std::size_t>(std::clamp(gameId, 0, kGameCount - 1))];
+    return others[static_cast<std::size_t>(std::clamp(gameId, 0, gameCount() - 1))];
 }
 
 } // namespace vexley

@@ -21,8 +21,8 @@ bool fits(const QFontMetrics& metrics, const QString& line, int width) {
 
 FittedCaption panelCaption(const GameRules& rules, int category, const QFont& font, int width) {
     const CategoryLabels labels = categoryLabels(rules, category);
-    if (categoryKind(rules, category) == CategoryKind::HighPair) {
-        return {{QStringLiteral("Pair of Jacks"), QStringLiteral("or better")}, font};
+    if (rules.kindOf(category) == HandKind::HighPair && labels.caption.lineCount == 2) {
+        return {{text(labels.caption.lines[0]), text(labels.caption.lines[1]).toLower()}, font};
     }
     const QFontMetrics metrics(font);
     for (const std::string_view name : {labels.full, labels.shortName}) {

@@ -154,7 +154,7 @@ TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_EQ(dialog.windowTitle(), "Pay Table for Deuces Wild");
-    EXPECT_EQ(dialog.payBox(rules.places.fullHouse)->value(), 3);
+    EXPECT_EQ(dialog.payBox(rules.place(HandKind::FullHouse))->value(), 3);
     EXPECT_EQ(dialog.presetList()->currentText(), "3/2");
     EXPECT_EQ(dialog.nameField()->placeholderText(), "3/2");
     EXPECT_TRUE(showsSoon(dialog.returnLabel(), "95.1363 %"))
@@ -165,8 +165,8 @@ TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
     QTest::keyClick(dialog.presetList(), Qt::Key_Down);
     QTest::keyClick(dialog.presetList(), Qt::Key_Down);
     EXPECT_EQ(dialog.presetList()->currentText(), "Full Pay");
-    EXPECT_EQ(dialog.payBox(rules.places.fullHouse)->value(), 3);
-    EXPECT_EQ(dialog.payBox(rules.places.fourOfAKind)->value(), 5);
+    EXPECT_EQ(dialog.payBox(rules.place(HandKind::FullHouse))->value(), 3);
+    EXPECT_EQ(dialog.payBox(rules.place(HandKind::FourOfAKind))->value(), 5);
     EXPECT_TRUE(showsSoon(dialog.returnLabel(), "100.7620 %"))
         << dialog.returnLabel()->text().toStdString();
     EXPECT_EQ(dialog.royalLabel()->text(), "1 in 45,282");
@@ -174,14 +174,14 @@ TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
 
     // Typing a pay: the table is no published one any more and is counted
     // again once the typing stops.
-    QSpinBox* straight = dialog.payBox(rules.places.straight);
+    QSpinBox* straight = dialog.payBox(rules.place(HandKind::Straight));
     straight->setFocus();
     straight->selectAll();
     QTest::keyClicks(straight, "3");
     EXPECT_EQ(dialog.returnLabel()->text(), "counting...");
     EXPECT_EQ(dialog.presetList()->currentText(), "Your own pays");
     EXPECT_EQ(dialog.nameField()->placeholderText(), "own table 3/2, Straight 3");
-    EXPECT_EQ(dialog.model().row()[static_cast<std::size_t>(rules.places.straight)], 3);
+    EXPECT_EQ(dialog.model().row()[static_cast<std::size_t>(rules.place(HandKind::Straight))], 3);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return dialog.returnLabel()->text().endsWith(QStringLiteral(" %")); }, 60'000));
     EXPECT_NE(dialog.returnLabel()->text(), "100.7620 %");
@@ -191,7 +191,7 @@ TEST_F(DialogTest, PayTableCountsAPublishedTableAndOkHandsItBack) {
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     PayTable expected = payPresetNamed(deuces, "Full Pay")->row;
-    expected[static_cast<std::size_t>(rules.places.straight)] = 3;
+    expected[static_cast<std::size_t>(rules.place(HandKind::Straight))] = 3;
     EXPECT_EQ(dialog.chosen().row, expected);
     EXPECT_EQ(sounds(), QStringList{"Snd12"});
 }
@@ -227,7 +227,7 @@ TEST_F(DialogTest, PayTableRefusesANameTooLongAndCancels) {
 }
 
 TEST_F(DialogTest, PayTableFitsTheGameWindowForEveryGame) {
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = 0; id < gameCount(); ++id) {
         SCOPED_TRACE(id);
         PayTableDialog dialog(*session, id, {payTableFor(id, false), ""});
         dialog.show();

@@ -32,21 +32,21 @@ TEST(PayTableModel, ListsTheCategoriesBestFirstWithTheRoyalsBonus) {
     EXPECT_EQ(model.title(), "Pay Table for Deuces Wild");
     const GameRules& rules = gameRules(game::DeucesWild);
     ASSERT_EQ(model.categories().size(), static_cast<std::size_t>(rules.categoryCount() - 1));
-    EXPECT_EQ(model.categories().front(), rules.places.royalFlush);
-    EXPECT_EQ(model.categories().back(), rules.places.threeOfAKind);
-    EXPECT_EQ(model.categoryName(rules.places.fourDeuces), "4-Deuce's");
+    EXPECT_EQ(model.categories().front(), rules.place(HandKind::RoyalFlush));
+    EXPECT_EQ(model.categories().back(), rules.place(HandKind::ThreeOfAKind));
+    EXPECT_EQ(model.categoryName(rules.place(HandKind::FourDeuces)), "4-Deuce's");
     for (const int c : model.categories()) {
-        EXPECT_EQ(model.isRoyal(c), c == rules.places.royalFlush) << c;
+        EXPECT_EQ(model.isRoyal(c), c == rules.place(HandKind::RoyalFlush)) << c;
     }
     // The natural royal only: the royal made with deuces pays as its row says.
-    EXPECT_FALSE(model.isRoyal(rules.places.wildRoyal));
-    EXPECT_EQ(model.pay(rules.places.royalFlush), 250);
+    EXPECT_FALSE(model.isRoyal(rules.place(HandKind::WildRoyal)));
+    EXPECT_EQ(model.pay(rules.place(HandKind::RoyalFlush)), 250);
     EXPECT_EQ(PayTableModel::royalBonusNote(), "800 per coin from 5 coins");
 }
 
 TEST(PayTableModel, TheNameFollowsThePaysUntilThePlayerTypesOne) {
     const int deuces = game::DeucesWild;
-    const int fullHouse = gameRules(deuces).places.fullHouse;
+    const int fullHouse = gameRules(deuces).place(HandKind::FullHouse);
     // Deuces Wild's own regular table in force.
     PayTableModel model(deuces, {payTableFor(deuces, false), ""});
     EXPECT_EQ(model.presetIndex(), 0);
@@ -99,7 +99,7 @@ TEST(PayTableModel, OpensOnThePlayersOwnTableAndName) {
         EXPECT_EQ(model.row(), fullPay);
         EXPECT_EQ(model.nameTyped(), c.typed);
         EXPECT_EQ(model.name(), c.typed ? c.stored : "Full Pay");
-        model.setPay(gameRules(deuces).places.straight, 3);
+        model.setPay(gameRules(deuces).place(HandKind::Straight), 3);
         EXPECT_EQ(model.name(), c.typed ? c.stored : "");
     }
 }

@@ -134,7 +134,7 @@ TEST_F(DerivedListDialog, PlayersOwnTableGetsTheListOfItsPays) {
 TEST_F(DerivedListDialog, HeadingNamesThePlayersTableWhole) {
     const GameRules& triple = gameRules(game::TripleDoubleBonus);
     PayTable tenSeven = triple.payTable(false).row;
-    tenSeven[static_cast<std::size_t>(triple.places.fullHouse)] = 10;
+    tenSeven[static_cast<std::size_t>(triple.place(HandKind::FullHouse))] = 10;
     const std::string longest(kMaxCustomNameLength, 'W');
     const struct {
         CustomPays table;

@@ -109,7 +109,7 @@ TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     const std::string played = view->hand(0);
     const int bank = credits();
     const std::int32_t winMeter = session->WinMeter;
-    const auto stats = session->Stats.raw();
+    const Stats stats = session->Stats;
     const std::size_t recorded = trainer.rounds.size();
 
     game->ChoosePopupItem(PopupItem::DrillMistakes);
@@ -119,7 +119,7 @@ TEST_F(DrillRound, APracticeRoundLeavesBankStatisticsAndHistoryAlone) {
     playDrillRound(false);
     EXPECT_EQ(credits(), bank);
     EXPECT_EQ(session->WinMeter, winMeter);
-    EXPECT_EQ(session->Stats.raw(), stats);
+    EXPECT_TRUE(session->Stats == stats);
     EXPECT_EQ(trainer.rounds.size(), recorded);
     // Betting keys do nothing in a drill.
     key(Qt::Key_Control);
