@@ -1,11 +1,15 @@
 #include "ui/menu/logo_box.h"
 
 #include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 #include "resources/builtin_fonts.h"
 #include "session/image_copy.h"
+#include "ui/menu/drawn_art.h"
 #include "ui/menu/menu_geometry.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace vexley {
 
@@ -36,7 +40,42 @@ void LogoBox::drawFrame(int id) {
 }
 
 void LogoBox::drawLogo(int id) {
-    copyRect(image_, menu::slotRect(id).topLeft(), logos_, menu::logoCell(id));
+    if (id < menu::kLogoCells) {
+        copyRect(image_, menu::slotRect(id).topLeft(), logos_, menu::logoCell(id));
+        return;
+    }
+    const auto index = static_cast<std::size_t>(id);
+    if (drawnLogos_.size() <= index) {
+        drawnLogos_.resize(index + 1);
+    }
+    if (drawnLogos_[index].isNull()) {
+        drawnLogos_[index] = menu::drawnGameLogo(gameRules(id).definition().logo);
+    }
+    copyRect(image_, menu::slotRect(id).topLeft(), drawnLogos_[index], drawnLogos_[index].rect());
+}
+
+int LogoBox::pageCount() const {
+    return menu::pageCount(gameCount());
+}
+
+int LogoBox::firstOnPage() const {
+    return page_ * menu::kSlotsPerPage;
+}
+
+int LogoBox::endOfPage() const {
+    return std::min(firstOnPage() + menu::kSlotsPerPage, gameCount());
+}
+
+void LogoBox::drawPageTurns() {
+    const int pages = pageCount();
+    if (page_ > 0) {
+        const QImage plate = menu::pageTurnPlate(menu::PageTurn::Back, page_, pages);
+        copyRect(image_, menu::backPlateRect().topLeft(), plate, plate.rect());
+    }
+    if (page_ + 1 < pages) {
+        const QImage plate = menu::pageTurnPlate(menu::PageTurn::Forward, page_, pages);
+        copyRect(image_, menu::forwardPlateRect().topLeft(), plate, plate.rect());
+    }
 }
 
 void LogoBox::writeLabels() {
@@ -47,22 +86,28 @@ void LogoBox::writeLabels() {
     painter.setFont(labelFont_);
     painter.setPen(labelColour_);
     const int ascent = painter.fontMetrics().ascent();
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = firstOnPage(); id < endOfPage(); ++id) {
         painter.drawText(menu::labelPoint(id) + QPoint(0, ascent), kLabelText);
     }
 }
 
 void LogoBox::repaint(int current) {
+    page_ = menu::pageOf(current);
     image_.fill(Qt::black);
     pressedRect_ = QRect();
     drawFrame(current);
-    for (int id = 0; id < kGameCount; ++id) {
+    for (int id = firstOnPage(); id < endOfPage(); ++id) {
         drawLogo(id);
     }
     writeLabels();
+    drawPageTurns();
 }
 
 QRect LogoBox::movePicker(int from, int to) {
+    if (menu::pageOf(from) != page_ || menu::pageOf(to) != page_) {
+        repaint(to);
+        return image_.rect();
+    }
     const QRect old = menu::frameRect(from);
     fillRect(image_, old, Qt::black);
     drawLogo(from);

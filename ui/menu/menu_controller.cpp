@@ -9,6 +9,7 @@
 #include "ui/menu/menu_geometry.h"
 #include "ui/menu/menu_view.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace vexley {
@@ -124,6 +125,12 @@ bool MenuController::keyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Slash:
         selectNext();
         return true;
+    case Qt::Key_PageUp:
+        turnPage(-1);
+        return true;
+    case Qt::Key_PageDown:
+        turnPage(1);
+        return true;
     default:
         return false;
     }
@@ -133,13 +140,26 @@ void MenuController::logoBoxMouseDown(QPoint point, bool leftButton) {
     if (busy_ || !leftButton) {
         return;
     }
-    if (const int id = menu::slotAt(point); id >= 0) {
+    if (const int id = menu::slotAt(point, page(), gameCount()); id >= 0) {
         launchGame(id);
+    } else if (const int step = pageTurnAt(point); step != 0) {
+        session_.PlayEffect(effect::Action);
+        turnPage(step);
     }
 }
 
 bool MenuController::handCursorAt(QPoint point) const {
-    return menu::slotAt(point) >= 0;
+    return menu::slotAt(point, page(), gameCount()) >= 0 || pageTurnAt(point) != 0;
+}
+
+int MenuController::pageTurnAt(QPoint point) const {
+    if (page() > 0 && menu::backPlateRect().contains(point)) {
+        return -1;
+    }
+    if (page() + 1 < logoBox_.pageCount() && menu::forwardPlateRect().contains(point)) {
+        return 1;
+    }
+    return 0;
 }
 
 void MenuController::insertCredits() {
@@ -356,14 +376,24 @@ void MenuController::moveSelection(int id) {
 
 void MenuController::selectPrevious() {
     if (!busy_) {
-        moveSelection((session_.LastGame + kGameCount - 1) % kGameCount);
+        moveSelection((session_.LastGame + gameCount() - 1) % gameCount());
     }
 }
 
 void MenuController::selectNext() {
     if (!busy_) {
-        moveSelection((session_.LastGame + 1) % kGameCount);
+        moveSelection((session_.LastGame + 1) % gameCount());
     }
+}
+
+void MenuController::turnPage(int step) {
+    const int pages = logoBox_.pageCount();
+    if (busy_ || pages < 2) {
+        return;
+    }
+    const int to = (page() + step % pages + pages) % pages;
+    const int place = session_.LastGame % menu::kSlotsPerPage;
+    moveSelection(std::min(to * menu::kSlotsPerPage + place, gameCount() - 1));
 }
 
 void MenuController::chooseSlot(int id) {

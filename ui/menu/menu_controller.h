@@ -1,6 +1,6 @@
 #pragma once
 
-// The menu screen: the nine game slots and the picker, the credit value, the
+// The menu screen: the game slots, their pages and the picker, the credit value, the
 // info line's blink and the banner's start and end, the right-button menu and
 // its keys, scheme switches, and the protocol by which a game screen is
 // launched and the menu comes back. It tells the window what to show through
@@ -64,8 +64,14 @@ class MenuController {
 
     // --- Commands -----------------------------------------------------------
     void launchGame(int id);
+    // The game before or after the current one, in id order across the
+    // pages, wrapping round at either end.
     void selectPrevious();
     void selectNext();
+    // The page before (step -1) or after (+1), wrapping round; the game in
+    // the same slot there becomes the current one, or that page's last game
+    // when the slot is empty.
+    void turnPage(int step);
     void changeCreditValue(int creditValue);
     void switchScheme(int index);
     void showMenuHelp();
@@ -82,6 +88,8 @@ class MenuController {
     const QString& infoText() const { return infoText_; }
     QColor infoColour() const { return infoColour_; }
     const LogoBox& logoBox() const { return logoBox_; }
+    // The page of game slots shown (0 first).
+    int page() const { return logoBox_.page(); }
     const MenuLook& look() const { return look_; }
     const QStringList& schemeCaptions() const { return schemeCaptions_; }
 
@@ -95,6 +103,9 @@ class MenuController {
     void showInfo(const QString& text, QColor colour);
     void chooseSlot(int id);
     void moveSelection(int id);
+    // -1 or 1 when a point of the logo box is on the plate that turns back
+    // or forward (and it shows), else 0.
+    int pageTurnAt(QPoint point) const;
     void comeBack();
     void showStatistics();
     void showAbout();

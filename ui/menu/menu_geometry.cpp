@@ -2,14 +2,15 @@
 
 #include "engine/game_catalogue.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vexley::menu {
 
 namespace {
 
-// Top-left corners of the slots, by game id.
-constexpr std::array<QPoint, kGameCount> kSlotCorners{{
+// Top-left corners of the slots, by place on the page.
+constexpr std::array<QPoint, kSlotsPerPage> kSlotCorners{{
     {38, 48},
     {222, 48},
     {406, 48},
@@ -25,10 +26,15 @@ constexpr std::array<int, 3> kValueCellTops{0, 68, 141};
 
 constexpr int kLeftColumnGames = 5;
 
+// Either side of the credit value (344..432), clear of the menu's name above
+// it and of the picker frames of the slots beside and above.
+constexpr QRect kBackPlate{228, 330, kPageTurnSize.width(), kPageTurnSize.height()};
+constexpr QRect kForwardPlate{445, 330, kPageTurnSize.width(), kPageTurnSize.height()};
+
 } // namespace
 
 QRect slotRect(int id) {
-    return QRect(kSlotCorners.at(static_cast<std::size_t>(id)), kSlotSize);
+    return QRect(kSlotCorners.at(static_cast<std::size_t>(id % kSlotsPerPage)), kSlotSize);
 }
 
 QRect frameRect(int id) {
@@ -50,13 +56,22 @@ QPoint labelPoint(int id) {
     return QPoint(slot.left() + 54, slot.top() + slot.height() + 5);
 }
 
-int slotAt(QPoint point) {
-    for (int id = 0; id < kGameCount; ++id) {
+int slotAt(QPoint point, int page, int games) {
+    const int first = page * kSlotsPerPage;
+    for (int id = first; id < std::min(first + kSlotsPerPage, games); ++id) {
         if (slotRect(id).contains(point)) {
             return id;
         }
     }
     return -1;
+}
+
+QRect backPlateRect() {
+    return kBackPlate;
+}
+
+QRect forwardPlateRect() {
+    return kForwardPlate;
 }
 
 QRect valueCell(int creditValue) {

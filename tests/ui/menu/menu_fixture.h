@@ -30,7 +30,7 @@ namespace vexley::test {
 class FakeLauncher final : public GameLauncher {
   public:
     bool hasGameScreen(int id) const override {
-        return id >= 0 && id < kGameCount && screens[static_cast<std::size_t>(id)];
+        return isValidGameId(id) && screens[static_cast<std::size_t>(id)];
     }
     void playGame(int id) override {
         played.push_back(id);
@@ -40,7 +40,7 @@ class FakeLauncher final : public GameLauncher {
     }
     std::vector<int> played;
     std::function<void(int)> during;
-    std::array<bool, kGameCount> screens{true, true, true, true, true, true, true, true, true};
+    std::vector<bool> screens = std::vector<bool>(static_cast<std::size_t>(gameCount()), true);
 };
 
 // A picture of the given size in one colour, as BMP file bytes.

@@ -48,14 +48,17 @@ TEST_F(MenuTest, FirstStartWithNoSettingsFileShowsTheDefaults) {
 }
 
 TEST_F(MenuTest, ThePickerWrapsAroundBothWaysWithoutASound) {
+    // The picker steps through every game, the last page's too.
+    const int last = gameCount() - 1;
     open();
     QTest::keyClick(&menu(), Qt::Key_Left);
-    EXPECT_EQ(session().LastGame, 8);
-    EXPECT_TRUE(pickerAround(controller().logoBox().image(), 8));
-    EXPECT_TRUE(frameEmpty(controller().logoBox().image(), 0));
+    EXPECT_EQ(session().LastGame, last);
+    EXPECT_EQ(controller().page(), menu::pageOf(last));
+    EXPECT_TRUE(pickerAround(controller().logoBox().image(), last));
 
     QTest::keyClick(&menu(), Qt::Key_Right);
     EXPECT_EQ(session().LastGame, 0);
+    EXPECT_EQ(controller().page(), 0);
     EXPECT_TRUE(pickerAround(controller().logoBox().image(), 0));
     EXPECT_TRUE(frameEmpty(controller().logoBox().image(), 8));
 
@@ -65,7 +68,7 @@ TEST_F(MenuTest, ThePickerWrapsAroundBothWaysWithoutASound) {
         {Qt::Key_4, Qt::KeypadModifier}, {Qt::Key_B, Qt::NoModifier},
         {Qt::Key_Slash, Qt::NoModifier}, {Qt::Key_6, Qt::KeypadModifier},
     };
-    const int expected[] = {8, 7, 6, 7, 8, 0};
+    const int expected[] = {last, last - 1, last - 2, last - 1, last, 0};
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         QTest::keyClick(&menu(), static_cast<Qt::Key>(keys[i].first), keys[i].second);
         EXPECT_EQ(session().LastGame, expected[i]) << "key " << i;
