@@ -339,6 +339,11 @@ std::optional<std::string> restClass(const GameRules& rules, std::span<const Car
         }
         return twoRoyalName(ranks);
     }
+    if (held == 2 && suited && !wild && windows > 0 && rest.size() == 2) {
+        // Two suited cards of a straight flush but not of a royal: worth
+        // keeping where the straight flush pays well (All American's 200).
+        return "2 STFL" + (highs > 0 ? hiSuffix(highs, false) : std::string());
+    }
     if (!wild && highs == distinct) {
         switch (held) { // high cards only
         case 1:

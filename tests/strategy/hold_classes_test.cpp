@@ -98,7 +98,8 @@ constexpr ClassCase kCases[] = {
     {game::JacksOrBetter, "Ks Ts 4c 7d 9h", "Ks Ts", "KTs"},
     {game::JacksOrBetter, "Ks Qs 4c 7d 9h", "Ks Qs", "KQs, KJs"},
     {game::JacksOrBetter, "Ks Qs 4c 7d 9h", "Ks", "King"},
-    {game::JacksOrBetter, "Ks 9s 4c 7d 3h", "Ks 9s", ""},
+    {game::JacksOrBetter, "Ks 9s 4c 7d 3h", "Ks 9s", "2 STFL, 1 Hi"},
+    {game::JacksOrBetter, "Ks 9s 4c 7d 3h", "Ks 7d", ""},
     {game::JacksOrBetter, "2c 5d 7h 9s Tc", "", "Redraw"},
     {game::JacksOrBetter, "2c 5d 7h 9s Tc", "9s Tc", ""},
     // Deuces Wild: the deuces held come first, and a deuce stands in for any card.
