@@ -7,6 +7,8 @@
 // already running brings that game to the front and ends before it reads the
 // settings or the round history.
 
+#include "app/first_frame_watch.h"
+#include "app/player_games.h"
 #include "app/shell.h"
 #include "app/shutdown_deadline.h"
 #include "app/single_instance.h"
@@ -52,6 +54,12 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
 
+    // The player's own games join the registry before anything is sized
+    // from the number of games.
+    const vexley::PlayerGamesLoad playerGames =
+        vexley::loadPlayerGames(vexley::playerGamesFolder());
+    vexley::reportToConsole(playerGames);
+
     const auto showError = [&app](const QString& message) { app.showError(message); };
     // An error while the windows are made, or one that escapes the loop,
     // ends the program after its error box.
@@ -75,6 +83,13 @@ int main(int argc, char* argv[]) {
         // exit, not quit: quit may be refused by a window that cannot close
         // in the middle of a round, and ends only the outermost loop.
         const vexley::TerminationSignals endRequests([] { QCoreApplication::exit(0); });
+        // Files that could not be games are told once, over the menu.
+        vexley::FirstFrameWatch playerGamesTold;
+        if (!playerGames.problems.isEmpty()) {
+            playerGamesTold.watch(shell.menu(), [&playerGames, &shell] {
+                vexley::showPlayerGameProblems(playerGames, &shell.menu());
+            });
+        }
         shell.show();
         const int status = vexley::VexleyApplication::exec();
         // Leaving the game always ends the process.
