@@ -21,13 +21,6 @@ std::vector<CategoryDef> pairGameBase(std::string_view pairName, WinCaption pair
     };
 }
 
-constexpr WinCaption oneLine(std::string_view line) {
-    return WinCaption{1, {line, {}}};
-}
-constexpr WinCaption twoLines(std::string_view top, std::string_view bottom) {
-    return WinCaption{2, {top, bottom}};
-}
-
 std::vector<CategoryDef> jacksBase(std::string_view announcement = "Jacks or Better") {
     return pairGameBase("Jacks or Better", twoLines("Pair of Jacks", "or Better"), announcement);
 }

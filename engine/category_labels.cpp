@@ -6,10 +6,6 @@ namespace vexley {
 
 namespace {
 
-constexpr WinCaption oneLine(std::string_view line) {
-    return WinCaption{1, {line, {}}};
-}
-
 // The short name and caption of a kind of hand, for a category that gives
 // none of its own.
 CategoryLabels kindLabels(HandKind kind) {

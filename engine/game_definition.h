@@ -66,6 +66,13 @@ struct WinCaption {
     std::array<std::string_view, 2> lines{};
 };
 
+constexpr WinCaption oneLine(std::string_view line) {
+    return WinCaption{1, {line, {}}};
+}
+constexpr WinCaption twoLines(std::string_view top, std::string_view bottom) {
+    return WinCaption{2, {top, bottom}};
+}
+
 struct CategoryDef {
     HandKind kind = HandKind::NoWin;
     // The catalogue's name: pay panels, statistics, settings ("4-Ace's").

@@ -1,6 +1,7 @@
 // The [Menu] settings through the session: what a stored file starts with,
 // what is written back at exit, and what a failed write does.
 
+#include "engine/game_catalogue.h"
 #include "tests/session/session_fixture.h"
 
 #include "settings/profile_file.h"
@@ -93,8 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_EQ(s.ButtonPages[3][2], 0);
                                      EXPECT_EQ(s.ButtonPages[5][2], 0);
                                  }},
+                      // A game of the menu's second page is kept; an id no
+                      // game has falls back to the first.
                       StoredCase{"LastGameTwelve",
                                  {"LastGame=12"},
+                                 [](const TCorvishSession& s) { EXPECT_EQ(s.LastGame, 12); }},
+                      StoredCase{"LastGameForty",
+                                 {"LastGame=40"},
                                  [](const TCorvishSession& s) { EXPECT_EQ(s.LastGame, 0); }},
                       StoredCase{"LastGameEight",
                                  {"LastGame=8"},
@@ -330,7 +336,8 @@ TEST(SessionSettings, GameNames) {
     EXPECT_EQ(session->GameName(0), "Jacks or Better");
     EXPECT_EQ(session->GameName(8), "Super Aces Bonus");
     EXPECT_EQ(session->GameName(-1), "Double Double Bonus");
-    EXPECT_EQ(session->GameName(9), "");
+    EXPECT_EQ(session->GameName(9), "Aces and Faces");
+    EXPECT_EQ(session->GameName(gameCount()), "");
     EXPECT_EQ(session->GameName(-2), "");
 }
 

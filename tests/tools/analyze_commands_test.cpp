@@ -91,7 +91,8 @@ TEST(AnalyzeCommands, BadInputIsStatusTwoWithOneErrorLineAndNoOutput) {
         {{"evaluate", "As", "Ks", "Qs", "Js", "as"}, "duplicated card As"},
         {{"evaluate", "--game", "keno", "As", "Ks", "Qs", "Js", "Ts"},
          "unknown game \"keno\" (jacks, bonus, deluxe, deuces, double-bonus, double-double, "
-         "super-double, triple-double or super-aces)"},
+         "super-double, triple-double, super-aces, aces-faces, aces-eights, all-american, tens, "
+         "white-hot-aces or loose-deuces)"},
         {{"evaluate", "--paytable", "9/6", "As", "Ks", "Qs", "Js", "Ts"},
          "unknown option --paytable"},
         // --derive is a flag.

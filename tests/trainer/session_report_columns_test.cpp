@@ -3,9 +3,11 @@
 // table can carry, and no game's name, figure or card is cut.
 
 #include "engine/game_catalogue.h"
+#include "engine/game_rules.h"
 #include "engine/pay_tables.h"
 #include "history/round_history.h"
 #include "resources/builtin_fonts.h"
+#include "strategy/ledger.h"
 #include "tests/engine/test_cards.h"
 #include "ui/trainer/session_report_dialog.h"
 
@@ -16,6 +18,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include <string>
 
@@ -60,8 +66,16 @@ TEST(SessionReportColumns, NoGameNameFigureOrCardIsCut) {
     installFontSubstitutions();
     QTemporaryDir dir;
     RoundHistory history(dir.filePath(QStringLiteral("history.sqlite")));
-    for (int id = 0; id < gameCount(); ++id) {
-        RoundRecord round = costlyRound(id, id);
+    // The report shows the costliest mistakes only: the games with the
+    // longest names cost the most, so that theirs are the names shown.
+    std::vector<int> byNameLength(static_cast<std::size_t>(gameCount()));
+    std::iota(byNameLength.begin(), byNameLength.end(), 0);
+    std::stable_sort(byNameLength.begin(), byNameLength.end(), [](int a, int b) {
+        return gameRules(a).name().size() < gameRules(b).name().size();
+    });
+    for (int order = 0; order < gameCount(); ++order) {
+        const int id = byNameLength[static_cast<std::size_t>(order)];
+        RoundRecord round = costlyRound(id, order);
         ASSERT_TRUE(history.record(round)) << id;
     }
     // The longest name a table can carry, in wide letters, on the game with
@@ -73,7 +87,8 @@ TEST(SessionReportColumns, NoGameNameFigureOrCardIsCut) {
 
     SessionReportDialog report(history, kSession);
     report.show();
-    ASSERT_EQ(report.mistakesTable()->rowCount(), gameCount() + 1);
+    ASSERT_EQ(report.mistakesTable()->rowCount(),
+              std::min(static_cast<int>(kShownMistakes), gameCount() + 1));
     EXPECT_TRUE(report.mistakesTable()->item(0, 1)->text().endsWith(
         QString(static_cast<qsizetype>(kMaxCustomNameLength), QLatin1Char('W'))));
 
