@@ -48,8 +48,14 @@ struct Refusal {
     throw Refusal{line, std::move(reason)};
 }
 
+// Built by appending: GCC 12 warns falsely about "\"" + std::string at -O2.
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string_view trimmed(std::string_view text) {
