@@ -1,6 +1,7 @@
 #include "engine/game_file.h"
 
 #include "engine/game_rules.h"
+#include "engine/text_blanks.h"
 #include "engine/unicode_text.h"
 
 #include <algorithm>
@@ -58,23 +59,12 @@ std::string inQuotes(std::string_view text) {
     return quoted;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // `text` cut at every `separator`, each piece trimmed.
 std::vector<std::string_view> splitFields(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     while (true) {
         const std::size_t at = text.find(separator);
-        pieces.push_back(trimmed(text.substr(0, at)));
+        pieces.push_back(trimmedBlanks(text.substr(0, at)));
         if (at == std::string_view::npos) {
             return pieces;
         }
@@ -134,7 +124,7 @@ std::array<FileSection, kSectionCount> sectionsOf(std::string_view text) {
             }
             at += c.length;
         }
-        line = trimmed(line);
+        line = trimmedBlanks(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }
@@ -142,7 +132,7 @@ std::array<FileSection, kSectionCount> sectionsOf(std::string_view text) {
             if (line.back() != ']') {
                 refuse(number, "a section line is a name in brackets: [Game]");
             }
-            const std::string_view name = trimmed(line.substr(1, line.size() - 2));
+            const std::string_view name = trimmedBlanks(line.substr(1, line.size() - 2));
             const auto known = std::find(kSectionNames.begin(), kSectionNames.end(), name);
             if (known == kSectionNames.end()) {
                 refuse(number, "unknown section [" + std::string(name) +
@@ -160,7 +150,7 @@ std::array<FileSection, kSectionCount> sectionsOf(std::string_view text) {
         if (equals == std::string_view::npos) {
             refuse(number, "expected Key=Value, a [Section] or a ; comment");
         }
-        const std::string_view key = trimmed(line.substr(0, equals));
+        const std::string_view key = trimmedBlanks(line.substr(0, equals));
         if (key.empty()) {
             refuse(number, "the line has no key before its =");
         }
@@ -172,7 +162,7 @@ std::array<FileSection, kSectionCount> sectionsOf(std::string_view text) {
             refuse(number, std::string(key) + " is given twice in [" + std::string(current->name) +
                                "] (first on line " + std::to_string(earlier->line) + ")");
         }
-        current->entries.push_back({number, key, trimmed(line.substr(equals + 1))});
+        current->entries.push_back({number, key, trimmedBlanks(line.substr(equals + 1))});
     }
     return sections;
 }
@@ -211,9 +201,9 @@ RankSet rankSetOf(int line, std::string_view text, std::string_view what) {
     RankSet set = 0;
     for (const std::string_view item : splitFields(text, '/')) {
         const std::size_t dash = item.find('-');
-        const int low = rankNamed(trimmed(item.substr(0, dash)));
+        const int low = rankNamed(trimmedBlanks(item.substr(0, dash)));
         const int high =
-            dash == std::string_view::npos ? low : rankNamed(trimmed(item.substr(dash + 1)));
+            dash == std::string_view::npos ? low : rankNamed(trimmedBlanks(item.substr(dash + 1)));
         if (low < 0 || high < 0) {
             refuse(line, std::string(what) + " " + inQuotes(text) +
                              ": ranks are A 2 3 4 5 6 7 8 9 T J Q K, runs like 5-K, joined by /");
@@ -328,9 +318,9 @@ NamedPayTable payTableLine(const FileEntry& entry, std::size_t categoryCount) {
     if (bar == std::string_view::npos) {
         refuse(entry.line, "a table is Name|pays, from the lowest category up: 9/6|1,2,3,...");
     }
-    NamedPayTable table{
-        textOf(entry, trimmed(entry.value.substr(0, bar)), "the table's name", kMaxTableNameLength),
-        {}};
+    NamedPayTable table{textOf(entry, trimmedBlanks(entry.value.substr(0, bar)), "the table's name",
+                               kMaxTableNameLength),
+                        {}};
     const std::vector<std::string_view> pays = splitFields(entry.value.substr(bar + 1), ',');
     if (pays.size() != categoryCount - 1) {
         refuse(entry.line, std::string(entry.key) + " has " + std::to_string(pays.size()) +

@@ -1,21 +1,12 @@
 #include "settings/scheme_data.h"
 
+#include "engine/text_blanks.h"
+
 #include <algorithm>
 
 namespace vexley {
 
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 WebArea readWebArea(const Profile& ini) {
     WebArea area;
@@ -71,7 +62,8 @@ MenuSchemeData readMenuSchemeData(const Profile& ini) {
 }
 
 std::string schemeCaption(const Profile& ini, std::string_view folderName) {
-    const std::string name = std::string(trimBlanks(ini.readString(kMenuDataSection, "Name", "")));
+    const std::string name =
+        std::string(trimmedBlanks(ini.readString(kMenuDataSection, "Name", "")));
     return name.empty() ? std::string(folderName) : name;
 }
 
